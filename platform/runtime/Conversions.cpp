@@ -1,0 +1,253 @@
+#include "platform/runtime/Conversions.h"
+
+#include "platform/runtime/Exceptions.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+namespace svo {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Quoted(std::string_view text, const char* rest) {
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += '\'';
+    message += rest;
+    return message;
+}
+
+} // namespace
+
+bool TryStrToInt(std::string_view text, int& value) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == n) {
+        return false;
+    }
+    long long magnitude = 0;
+    for (; i < n; ++i) {
+        if (!IsDigit(text[i])) {
+            return false;
+        }
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > static_cast<long long>(INT_MAX) + 1) {
+            return false;
+        }
+    }
+    if (!negative && magnitude > INT_MAX) {
+        return false;
+    }
+    value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+int StrToInt(std::string_view text) {
+    int value = 0;
+    if (!TryStrToInt(text, value)) {
+        throw EConvertError(Quoted(text, " is not a valid integer value"));
+    }
+    return value;
+}
+
+bool TryStrToFloat(std::string_view text, double& value) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && *p == ' ') {
+        ++p;
+    }
+    while (end > p && end[-1] == ' ') {
+        --end;
+    }
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    // Validate the syntax ourselves: from_chars would also take "inf", "nan" and more.
+    const char* number = p;
+    int integerDigits = 0;     // significant digits before the point
+    int leadingFractionZeros = 0;
+    bool seenNonZero = false;
+    bool seenDigit = false;
+    bool seenPoint = false;
+    for (; p < end; ++p) {
+        if (IsDigit(*p)) {
+            seenDigit = true;
+            if (*p != '0') {
+                seenNonZero = true;
+            }
+            if (!seenPoint && seenNonZero) {
+                ++integerDigits;
+            } else if (seenPoint && !seenNonZero) {
+                ++leadingFractionZeros;
+            }
+        } else if (*p == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit) {
+        return false;
+    }
+    long long exponent = 0;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p < end && (*p == '+' || *p == '-')) {
+            negativeExponent = *p == '-';
+            ++p;
+        }
+        if (p == end) {
+            return false;
+        }
+        for (; p < end; ++p) {
+            if (!IsDigit(*p)) {
+                return false;
+            }
+            if (exponent < 1'000'000'000) {
+                exponent = exponent * 10 + (*p - '0');
+            }
+        }
+        if (negativeExponent) {
+            exponent = -exponent;
+        }
+    }
+    if (p != end) {
+        return false;
+    }
+    double magnitude = 0;
+    auto [stop, error] = std::from_chars(number, end, magnitude, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        // Only the far ends of the range get here: beyond the largest double fails, below the smallest is 0.
+        long long decimalExponent = exponent + (integerDigits > 0 ? integerDigits : -leadingFractionZeros);
+        if (decimalExponent > 0) {
+            return false;
+        }
+        magnitude = 0;
+    } else if (error != std::errc() || stop != end) {
+        return false;
+    }
+    if (!seenNonZero) {
+        magnitude = 0;
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+double StrToFloat(std::string_view text) {
+    double value = 0;
+    if (!TryStrToFloat(text, value)) {
+        throw EConvertError(Quoted(text, " is not a valid floating point value"));
+    }
+    return value;
+}
+
+namespace {
+
+// Splits a scientific text "d.ddde±x" into its digits (no point) and decimal exponent.
+void SplitScientific(const char* begin, const char* end, char* digits, int& digitCount, int& exponent) {
+    digitCount = 0;
+    const char* p = begin;
+    for (; p < end && *p != 'e'; ++p) {
+        if (IsDigit(*p)) {
+            digits[digitCount++] = *p;
+        }
+    }
+    exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+}
+
+} // namespace
+
+std::size_t FloatToChars(double value, char* buffer) {
+    char* out = buffer;
+    if (std::isnan(value)) {
+        std::memcpy(out, "NAN", 3);
+        return 3;
+    }
+    if (std::signbit(value) && value != 0) {
+        *out++ = '-';
+        value = -value;
+    }
+    if (std::isinf(value)) {
+        std::memcpy(out, "INF", 3);
+        return static_cast<std::size_t>(out + 3 - buffer);
+    }
+    if (value == 0) {
+        *out = '0';
+        return 1;
+    }
+    char scientific[40];
+    char digits[20];
+    int digitCount = 0;
+    int exponent = 0;
+    // The shortest round-trip digits are the 15-digit rounding whenever there are at most 15 of them.
+    auto shortest = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+    SplitScientific(scientific, shortest.ptr, digits, digitCount, exponent);
+    if (digitCount > 15) {
+        auto rounded =
+            std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14);
+        SplitScientific(scientific, rounded.ptr, digits, digitCount, exponent);
+    }
+    while (digitCount > 1 && digits[digitCount - 1] == '0') {
+        --digitCount;
+    }
+    if (exponent < -5 || exponent >= 15) {
+        *out++ = digits[0];
+        if (digitCount > 1) {
+            *out++ = '.';
+            std::memcpy(out, digits + 1, static_cast<std::size_t>(digitCount - 1));
+            out += digitCount - 1;
+        }
+        *out++ = 'E';
+        out = std::to_chars(out, out + 8, exponent).ptr;
+    } else if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i) {
+            *out++ = i < digitCount ? digits[i] : '0';
+        }
+        if (digitCount > exponent + 1) {
+            *out++ = '.';
+            std::memcpy(out, digits + exponent + 1, static_cast<std::size_t>(digitCount - exponent - 1));
+            out += digitCount - exponent - 1;
+        }
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = -1; i > exponent; --i) {
+            *out++ = '0';
+        }
+        std::memcpy(out, digits, static_cast<std::size_t>(digitCount));
+        out += digitCount;
+    }
+    return static_cast<std::size_t>(out - buffer);
+}
+
+std::string FloatToStr(double value) {
+    char buffer[FloatTextCapacity];
+    return std::string(buffer, FloatToChars(value, buffer));
+}
+
+std::string IntToStr(long long value) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace svo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace svo {
+
+// The whole content of a file, read once into memory that the program owns. A file that another
+// program rewrites or truncates later changes nothing here; the file itself is never mapped.
+class FileBuffer {
+public:
+    // Opens the file read-only and reads it whole; raises EInOutError as the file layer does.
+    static std::shared_ptr<const FileBuffer> ReadWholeFile(const std::string& path);
+    // An in-memory buffer holding a copy of text (fuzzing and tests).
+    static std::shared_ptr<const FileBuffer> FromText(std::string_view text);
+
+    ~FileBuffer();
+    FileBuffer(const FileBuffer&) = delete;
+    FileBuffer& operator=(const FileBuffer&) = delete;
+
+    std::string_view Text() const { return {data_, size_}; }
+
+private:
+    FileBuffer() = default;
+    void Reserve(std::size_t capacity);
+
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    void* mapping_ = nullptr;
+    std::size_t mappingSize_ = 0;
+};
+
+} // namespace svo

@@ -1,0 +1,312 @@
+#include "reader/LogTable.h"
+
+#include "platform/runtime/Exceptions.h"
+#include "platform/runtime/TextFile.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace svo {
+
+// Texts the table owns, in blocks that never move, so that a pointer into them stays valid.
+// A reference packs the text's place (block * BlockSize + offset) above 16 bits of length; the length
+// 0xFFFF means the real length is stored in the 8 bytes before the text. Place 0 is never used, so
+// the reference 0 means "no text".
+class LogTable::Arena {
+public:
+    static constexpr std::uint64_t BlockSize = std::uint64_t{1} << 20;
+    static constexpr std::uint64_t LongLength = 0xFFFF;
+
+    char* Allocate(std::size_t length, std::uint64_t& reference) {
+        const bool isLong = length >= LongLength;
+        const std::size_t needed = length + (isLong ? sizeof(std::uint64_t) : 0);
+        if (blocks_.empty() || used_ + needed > BlockSize) {
+            // A text larger than a block gets a block of its own.
+            blocks_.push_back(std::make_unique<char[]>(std::max<std::size_t>(needed, BlockSize)));
+            used_ = blocks_.size() == 1 ? 1 : 0;
+            if (needed > BlockSize) {
+                used_ = BlockSize; // nothing more fits in it
+                Place(blocks_.size() - 1, 0, length, isLong, reference);
+                return Text(blocks_.size() - 1, 0, length, isLong);
+            }
+        }
+        const std::uint64_t offset = used_;
+        used_ += needed;
+        Place(blocks_.size() - 1, offset, length, isLong, reference);
+        return Text(blocks_.size() - 1, offset, length, isLong);
+    }
+
+    std::uint64_t Store(std::string_view text) {
+        std::uint64_t reference = 0;
+        char* target = Allocate(text.size(), reference);
+        if (!text.empty()) {
+            std::memcpy(target, text.data(), text.size());
+        }
+        return reference;
+    }
+
+    std::string_view Resolve(std::uint64_t reference) const {
+        const std::uint64_t place = reference >> 16;
+        const char* start = blocks_[place / BlockSize].get() + place % BlockSize;
+        std::uint64_t length = reference & 0xFFFF;
+        if (length == LongLength) {
+            std::memcpy(&length, start, sizeof length);
+            start += sizeof length;
+        }
+        return {start, static_cast<std::size_t>(length)};
+    }
+
+private:
+    void Place(std::size_t block, std::uint64_t offset, std::size_t length, bool isLong,
+               std::uint64_t& reference) {
+        reference = ((block * BlockSize + offset) << 16) | (isLong ? LongLength : length);
+    }
+    char* Text(std::size_t block, std::uint64_t offset, std::size_t length, bool isLong) {
+        char* start = blocks_[block].get() + offset;
+        if (isLong) {
+            std::uint64_t fullLength = length;
+            std::memcpy(start, &fullLength, sizeof fullLength);
+            start += sizeof fullLength;
+        }
+        return start;
+    }
+
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::uint64_t used_ = 0;
+};
+
+namespace {
+
+// Field lengths of a row: a header varint (field count * 2 + wide flag), then for a narrow row one
+// byte per field length; for a wide row (a long field or very many fields) field count + 1 starts of
+// 8 bytes each, the last one being the line length + 1. Narrow rows cost one byte a cell; the limit
+// on their field count keeps the walk to a cell short.
+constexpr std::size_t NarrowFieldLimit = 1024;
+constexpr std::size_t NarrowLengthLimit = 255;
+
+void AppendVarint(std::vector<std::uint8_t>& out, std::uint64_t value) {
+    while (value >= 0x80) {
+        out.push_back(static_cast<std::uint8_t>(value | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<std::uint8_t>(value));
+}
+
+std::uint64_t ReadVarint(const std::uint8_t*& p) {
+    std::uint64_t value = 0;
+    int shift = 0;
+    while (*p & 0x80) {
+        value |= std::uint64_t{*p++ & 0x7Fu} << shift;
+        shift += 7;
+    }
+    value |= std::uint64_t{*p++} << shift;
+    return value;
+}
+
+void AppendStart(std::vector<std::uint8_t>& out, std::uint64_t start) {
+    std::uint8_t bytes[sizeof start];
+    std::memcpy(bytes, &start, sizeof start);
+    out.insert(out.end(), bytes, bytes + sizeof start);
+}
+
+std::uint64_t ReadStart(const std::uint8_t* p) {
+    std::uint64_t start = 0;
+    std::memcpy(&start, p, sizeof start);
+    return start;
+}
+
+// Positions of the TABs in line, appended to tabs; false when the line holds an LF.
+bool FindTabs(std::string_view line, std::vector<std::size_t>& tabs) {
+    const char* data = line.data();
+    const std::size_t size = line.size();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8(TAB);
+    const __m128i lf = _mm_set1_epi8(LF);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lf)) != 0) {
+            return false;
+        }
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, tab)));
+        while (mask != 0) {
+            tabs.push_back(i + static_cast<std::size_t>(__builtin_ctz(mask)));
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == TAB) {
+            tabs.push_back(i);
+        } else if (data[i] == LF) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+LogTable::LogTable() : arena_(std::make_unique<Arena>()) {}
+LogTable::~LogTable() = default;
+
+void LogTable::SetColCount(long long count) {
+    colCount_ = static_cast<int>(std::clamp<long long>(count, 1, INT_MAX));
+}
+
+void LogTable::SetRowCount(long long count) {
+    rowCount_ = static_cast<int>(std::clamp<long long>(count, 1, INT_MAX));
+}
+
+std::string_view LogTable::OwnedCell(std::uint64_t reference) const { return arena_->Resolve(reference); }
+
+std::string_view LogTable::LineCell(const RowLine& line, int col) const {
+    const std::uint8_t* p = fieldLengths_.data() + line.Index;
+    const std::uint64_t header = ReadVarint(p);
+    const std::uint64_t fieldCount = header >> 1;
+    const auto column = static_cast<std::uint64_t>(col);
+    if (column >= fieldCount) {
+        return {};
+    }
+    if ((header & 1) == 0) {
+        std::size_t start = column;
+        for (std::uint64_t c = 0; c < column; ++c) {
+            start += p[c];
+        }
+        return {line.Text + start, p[column]};
+    }
+    const std::uint64_t start = ReadStart(p + 8 * column);
+    const std::uint64_t next = ReadStart(p + 8 * (column + 1));
+    return {line.Text + start, static_cast<std::size_t>(next - 1 - start)};
+}
+
+std::string_view LogTable::Cell(int col, int row) const {
+    if (col < 0 || row < 0) {
+        return {};
+    }
+    const auto c = static_cast<std::size_t>(col);
+    const auto r = static_cast<std::size_t>(row);
+    if (c < ownedCells_.size() && r < ownedCells_[c].size() && ownedCells_[c][r] != 0) {
+        return OwnedCell(ownedCells_[c][r]);
+    }
+    if (r < rowLines_.size() && rowLines_[r].Text != nullptr) {
+        return LineCell(rowLines_[r], col);
+    }
+    return {};
+}
+
+void LogTable::SetCell(int col, int row, std::string_view text) {
+    if (col < 0 || row < 0) {
+        throw EListError(col < 0 ? col : row);
+    }
+    const auto c = static_cast<std::size_t>(col);
+    const auto r = static_cast<std::size_t>(row);
+    if (c >= ownedCells_.size()) {
+        ownedCells_.resize(c + 1);
+    }
+    if (r >= ownedCells_[c].size()) {
+        ownedCells_[c].resize(r + 1, 0);
+    }
+    ownedCells_[c][r] = arena_->Store(text);
+}
+
+void LogTable::ClearOwnedCells(int row, int fromCol, int toCol) {
+    const auto r = static_cast<std::size_t>(row);
+    const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(toCol), ownedCells_.size());
+    for (std::size_t c = static_cast<std::size_t>(fromCol); c < last; ++c) {
+        if (r < ownedCells_[c].size()) {
+            ownedCells_[c][r] = 0;
+        }
+    }
+}
+
+int LogTable::SetRowFromLine(int row, std::string_view line) {
+    if (row < 0) {
+        throw EListError(row);
+    }
+    const auto r = static_cast<std::size_t>(row);
+    thread_local std::vector<std::size_t> tabs;
+    tabs.clear();
+    // A row's line pointer is never null: null marks a row without a line.
+    const char* text = line.data() != nullptr ? line.data() : "";
+    if (!FindTabs(line, tabs)) {
+        // Fields never hold an LF: keep an owned copy of the line without them.
+        std::uint64_t ignored = 0;
+        const auto lfCount = static_cast<std::size_t>(std::count(line.begin(), line.end(), LF));
+        char* copy = arena_->Allocate(line.size() - lfCount, ignored);
+        std::remove_copy(line.begin(), line.end(), copy, LF);
+        line = {copy, line.size() - lfCount};
+        text = copy;
+        tabs.clear();
+        FindTabs(line, tabs);
+    }
+    const std::size_t fieldCount = tabs.size() + 1;
+    if (fieldCount > static_cast<std::size_t>(INT_MAX)) {
+        throw EListError(static_cast<long long>(fieldCount));
+    }
+    if (r < rowLines_.size() && rowLines_[r].Text != nullptr) {
+        // Writing a line changes only the cells it has fields for; keep the old row's further cells.
+        const RowLine old = rowLines_[r];
+        const std::uint8_t* p = fieldLengths_.data() + old.Index;
+        const auto oldCount = static_cast<std::size_t>(ReadVarint(p) >> 1);
+        for (std::size_t c = fieldCount; c < oldCount; ++c) {
+            const int col = static_cast<int>(c);
+            if (Cell(col, row).data() == LineCell(old, col).data()) {
+                SetCell(col, row, std::string(LineCell(old, col)));
+            }
+        }
+    }
+    ClearOwnedCells(row, 0, static_cast<int>(fieldCount));
+    if (r >= rowLines_.size()) {
+        rowLines_.resize(r + 1);
+    }
+    rowLines_[r] = RowLine{text, fieldLengths_.size()};
+
+    bool narrow = fieldCount <= NarrowFieldLimit;
+    std::size_t previous = 0;
+    for (std::size_t i = 0; narrow && i <= tabs.size(); ++i) {
+        const std::size_t end = i < tabs.size() ? tabs[i] : line.size();
+        narrow = end - previous < NarrowLengthLimit;
+        previous = end + 1;
+    }
+    AppendVarint(fieldLengths_, (std::uint64_t{fieldCount} << 1) | (narrow ? 0 : 1));
+    previous = 0;
+    if (narrow) {
+        for (std::size_t i = 0; i <= tabs.size(); ++i) {
+            const std::size_t end = i < tabs.size() ? tabs[i] : line.size();
+            fieldLengths_.push_back(static_cast<std::uint8_t>(end - previous));
+            previous = end + 1;
+        }
+    } else {
+        AppendStart(fieldLengths_, 0);
+        for (std::size_t tab : tabs) {
+            AppendStart(fieldLengths_, tab + 1);
+        }
+        AppendStart(fieldLengths_, line.size() + 1);
+    }
+    return static_cast<int>(fieldCount);
+}
+
+void LogTable::KeepAlive(std::shared_ptr<const FileBuffer> buffer) {
+    if (std::find(buffers_.begin(), buffers_.end(), buffer) == buffers_.end()) {
+        buffers_.push_back(std::move(buffer));
+    }
+}
+
+void LogTable::Clear() {
+    rowLines_ = {};
+    fieldLengths_ = {};
+    ownedCells_ = {};
+    arena_ = std::make_unique<Arena>();
+    buffers_.clear();
+    colCount_ = 1;
+    rowCount_ = 1;
+}
+
+} // namespace svo

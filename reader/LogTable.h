@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/runtime/FileBuffer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace svo {
+
+// The table of texts that holds a loaded log: cells by column and row, both from 0; a cell never
+// written reads as the empty text. A cell may be written outside the counts and belongs to the table
+// once the counts include it; changing a count never clears a cell.
+//
+// Compact by design, since a log may have millions of rows: a row written from a line of the file
+// keeps a pointer to that line in the file's buffer and one byte per field length; only texts the
+// table must own (names, computed totals, a line whose LFs had to be dropped) are copied, into an arena.
+class LogTable {
+public:
+    LogTable();
+    ~LogTable();
+    LogTable(const LogTable&) = delete;
+    LogTable& operator=(const LogTable&) = delete;
+
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return rowCount_; }
+    // A value below 1 becomes 1.
+    void SetColCount(long long count);
+    void SetRowCount(long long count);
+
+    std::string_view Cell(int col, int row) const;
+    // Stores a copy of text.
+    void SetCell(int col, int row, std::string_view text);
+
+    // Writes the TAB-separated fields of line into row, field c into column c; LFs are dropped from the
+    // fields. The line's text is referenced, not copied: it must lie in a buffer given to KeepAlive.
+    // Returns the number of fields (an empty line has one empty field).
+    int SetRowFromLine(int row, std::string_view line);
+    // Keeps buffer alive as long as cells may point into it (until Clear).
+    void KeepAlive(std::shared_ptr<const FileBuffer> buffer);
+
+    // Every cell, inside the counts or not, becomes empty; both counts become 1.
+    void Clear();
+
+private:
+    struct RowLine {
+        const char* Text = nullptr; // the line, or nullptr for a row without one
+        std::uint64_t Index = 0;    // where the row's field lengths start in fieldLengths_
+    };
+    class Arena;
+
+    std::string_view LineCell(const RowLine& line, int col) const;
+    std::string_view OwnedCell(std::uint64_t reference) const;
+    void ClearOwnedCells(int row, int fromCol, int toCol);
+
+    int colCount_ = 1;
+    int rowCount_ = 1;
+    std::vector<RowLine> rowLines_;
+    // Per row: a header (field count, narrow or wide) then the field lengths. See LogTable.cpp.
+    std::vector<std::uint8_t> fieldLengths_;
+    // Per column, per row: a reference into the arena of a text the table owns (0: none).
+    std::vector<std::vector<std::uint64_t>> ownedCells_;
+    std::unique_ptr<Arena> arena_;
+    std::vector<std::shared_ptr<const FileBuffer>> buffers_;
+};
+
+} // namespace svo

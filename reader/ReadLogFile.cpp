@@ -1,0 +1,277 @@
+#include "reader/ReadLogFile.h"
+
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Exceptions.h"
+#include "platform/runtime/TextFile.h"
+
+#include <array>
+#include <climits>
+
+namespace svo {
+
+bool SplitProfileName(std::string_view name, std::string& variable, std::string& depth) {
+    std::string text(name);
+    const auto at = text.find("@ ");
+    if (at != std::string::npos) {
+        text.erase(at, 2);
+    }
+    const auto blank = text.find(' ');
+    if (blank == std::string::npos) {
+        return false;
+    }
+    variable = text.substr(0, blank);
+    depth = text.substr(blank + 1);
+    const auto minus = depth.find('-');
+    if (minus != std::string::npos) {
+        depth.erase(minus, 1);
+    }
+    return true;
+}
+
+std::string ProfileDisplayName(std::string_view variable, std::string_view depth) {
+    std::string display(variable);
+    display += " (";
+    display += depth;
+    display += " cm)";
+    return display;
+}
+
+namespace {
+
+// The next character that is neither CR nor LF; more becomes false at the end of the file.
+void ReadNonBreakChar(TextFile& file, char& c, bool& more) {
+    for (;;) {
+        if (file.Eof()) {
+            more = false;
+            return;
+        }
+        c = file.ReadChar();
+        if (c != CR && c != LF) {
+            return;
+        }
+    }
+}
+
+// The description block and the separator line; false when the file is rejected.
+bool ReadDescription(TextFile& file, LogReports& reports) {
+    for (;;) {
+        char first = 0;
+        bool more = true;
+        ReadNonBreakChar(file, first, more);
+        if (!more) {
+            return false;
+        }
+        if (first == '-') {
+            if (file.Eof()) {
+                return false;
+            }
+            file.SkipLine();
+            return true;
+        }
+        // The first character lies right before the rest of its line in the buffer.
+        const std::string_view rest = file.ReadRestOfLine();
+        file.SkipLine();
+        reports.DescriptionLineRead(std::string_view(rest.data() - 1, rest.size() + 1));
+    }
+}
+
+bool IsDateName(std::string_view name) {
+    return name == "year" || name == "month" || name == "mday" || name == "hour";
+}
+
+void ReadNames(TextFile& file, LoadedLog& log) {
+    LogTable& grid = log.StringGrid1;
+    const int fieldCount = grid.SetRowFromLine(0, file.ReadRestOfLine());
+    for (int c = 0; c < fieldCount; ++c) {
+        const std::string name(grid.Cell(c, 0));
+        if (name == "hour") {
+            log.HasHour = true;
+        }
+        if (!IsDateName(name)) {
+            log.VariableNames.push_back(name);
+        }
+        log.ColumnNames.push_back(name);
+        log.SortedColumnNames.push_back(name);
+    }
+    file.SkipLine();
+    grid.SetColCount(fieldCount);
+}
+
+bool IsProfileFile(const LoadedLog& log) {
+    if (log.VariableNames.empty()) {
+        return false;
+    }
+    for (const std::string& name : log.VariableNames) {
+        if (name.find('@') == std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GiveProfileNames(LoadedLog& log, LogReports& reports) {
+    LogTable& grid = log.StringGrid1;
+    bool first = true;
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        std::string variable;
+        std::string depth;
+        if (!SplitProfileName(grid.Cell(c, 0), variable, depth)) {
+            continue;
+        }
+        grid.SetCell(c, 0, ProfileDisplayName(variable, depth));
+        log.Depths.push_back(depth);
+        if (first) {
+            log.FirstProfileColumn = c;
+            log.ProfileVariable = variable;
+            first = false;
+        }
+    }
+    for (NameList* list : {&log.VariableNames, &log.ColumnNames}) {
+        for (std::string& name : *list) {
+            std::string variable;
+            std::string depth;
+            if (SplitProfileName(name, variable, depth)) {
+                name = ProfileDisplayName(variable, depth);
+            }
+        }
+    }
+    reports.ProfileFileFound();
+}
+
+bool GroupIsComplete(const LoadedLog& log, const std::string_view (&names)[4]) {
+    for (std::string_view name : names) {
+        if (IndexOfIgnoringCase(log.SortedColumnNames, name) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AddTotalColumn(LoadedLog& log, std::string_view totalName) {
+    LogTable& grid = log.StringGrid1;
+    log.ColumnNames.emplace_back(totalName);
+    log.VariableNames.emplace_back(totalName);
+    grid.SetCell(grid.ColCount(), 0, totalName);
+    grid.SetColCount(static_cast<long long>(grid.ColCount()) + 1);
+}
+
+// A complete group with the table columns of its four fractions and of its added total.
+struct FractionGroup {
+    std::array<int, 4> Fractions{};
+    int Total = 0;
+};
+
+FractionGroup FindGroup(const LoadedLog& log, const std::string_view (&names)[4], std::string_view totalName) {
+    FractionGroup group;
+    for (std::size_t i = 0; i < 4; ++i) {
+        group.Fractions[i] = log.FractionColumnOf(names[i]);
+    }
+    group.Total = log.ColumnOf(totalName);
+    return group;
+}
+
+// The four units must agree exactly; the total gets them.
+bool UnitsAgree(LogTable& grid, const FractionGroup& group) {
+    const std::string_view unit = grid.Cell(group.Fractions[0], 1);
+    for (std::size_t i = 1; i < 4; ++i) {
+        if (grid.Cell(group.Fractions[i], 1) != unit) {
+            return false;
+        }
+    }
+    grid.SetCell(group.Total, 1, std::string(unit));
+    return true;
+}
+
+void WriteTotal(LogTable& grid, const FractionGroup& group, int row) {
+    double sum = 0;
+    for (int col : group.Fractions) {
+        sum += StrToFloat(grid.Cell(col, row));
+    }
+    char text[FloatTextCapacity];
+    grid.SetCell(group.Total, row, std::string_view(text, FloatToChars(sum, text)));
+}
+
+void ReadOpenLog(TextFile& file, bool& Failed, LoadedLog& log, LogReports& reports) {
+    LogTable& grid = log.StringGrid1;
+    // Rows point into the file's buffer.
+    grid.KeepAlive(file.Buffer());
+
+    if (!ReadDescription(file, reports)) {
+        Failed = true;
+        return;
+    }
+    ReadNames(file, log);
+    if (IsProfileFile(log)) {
+        GiveProfileNames(log, reports);
+    }
+    if (GroupIsComplete(log, DryMatterFractionNames)) {
+        AddTotalColumn(log, TotalDMName);
+        log.HasTotalDM = true;
+    }
+    if (GroupIsComplete(log, NitrogenFractionNames)) {
+        AddTotalColumn(log, TotalNName);
+        log.HasTotalN = true;
+    }
+
+    const int unitCount = grid.SetRowFromLine(1, file.ReadRestOfLine());
+    file.SkipLine();
+    FractionGroup dryMatter;
+    FractionGroup nitrogen;
+    if (log.HasTotalDM) {
+        dryMatter = FindGroup(log, DryMatterFractionNames, TotalDMName);
+        if (!UnitsAgree(grid, dryMatter)) {
+            Failed = true;
+            return;
+        }
+        grid.SetColCount(static_cast<long long>(unitCount) + 1);
+    }
+    if (log.HasTotalN) {
+        nitrogen = FindGroup(log, NitrogenFractionNames, TotalNName);
+        if (!UnitsAgree(grid, nitrogen)) {
+            Failed = true;
+            return;
+        }
+        grid.SetColCount(static_cast<long long>(unitCount) + (log.HasTotalDM ? 2 : 1));
+    }
+
+    int row = 2;
+    while (!file.Eof()) {
+        if (row == INT_MAX) {
+            throw EListError(row);
+        }
+        grid.SetRowFromLine(row, file.ReadRestOfLine());
+        file.SkipLine();
+        if (log.HasTotalDM) {
+            WriteTotal(grid, dryMatter, row);
+            reports.TotalDMComputed();
+        }
+        if (log.HasTotalN) {
+            WriteTotal(grid, nitrogen, row);
+            reports.TotalNComputed();
+        }
+        ++row;
+    }
+    file.Close();
+    grid.SetRowCount(row);
+
+    reports.LastLineRead();
+    Failed = false;
+}
+
+} // namespace
+
+void ReadLogFile(const std::string& path, bool& Failed, LoadedLog& log, LogReports& reports) {
+    log.HasHour = false;
+    TextFile file;
+    file.Open(path);
+    ReadOpenLog(file, Failed, log, reports);
+}
+
+void ReadLogFile(std::shared_ptr<const FileBuffer> content, bool& Failed, LoadedLog& log, LogReports& reports) {
+    log.HasHour = false;
+    TextFile file;
+    file.Open(std::move(content));
+    ReadOpenLog(file, Failed, log, reports);
+}
+
+} // namespace svo
