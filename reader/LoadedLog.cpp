@@ -14,6 +14,8 @@ int LoadedLog::ColumnOf(std::string_view name) const {
     return IndexOfExact(ColumnNames, name);
 }
 
-int LoadedLog::FractionColumnOf(std::string_view name) const { return IndexOfIgnoringCase(ColumnNames, name); }
+int LoadedLog::FractionColumnOf(std::string_view name) const {
+    return IndexOfIgnoringCase(ColumnNames, name);
+}
 
 } // namespace svo

@@ -21,17 +21,23 @@ namespace svo {
 class LogTable::Arena {
 public:
     static constexpr std::uint64_t BlockSize = std::uint64_t{1} << 20;
+    static constexpr std::uint64_t FirstBlockSize = 4096;
     static constexpr std::uint64_t LongLength = 0xFFFF;
 
     char* Allocate(std::size_t length, std::uint64_t& reference) {
         const bool isLong = length >= LongLength;
         const std::size_t needed = length + (isLong ? sizeof(std::uint64_t) : 0);
-        if (blocks_.empty() || used_ + needed > BlockSize) {
-            // A text larger than a block gets a block of its own.
-            blocks_.push_back(std::make_unique<char[]>(std::max<std::size_t>(needed, BlockSize)));
-            used_ = blocks_.size() == 1 ? 1 : 0;
+        if (blocks_.empty() || used_ + needed > capacity_) {
+            // Small tables get small blocks; a text larger than a block gets a block of its own.
+            const std::uint64_t growing =
+                std::min<std::uint64_t>(BlockSize, FirstBlockSize << blocks_.size());
+            // Place 0 is never handed out: the first block starts at 1.
+            const std::uint64_t start = blocks_.empty() ? 1 : 0;
+            capacity_ = std::max<std::uint64_t>(needed + start, growing);
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
+            used_ = start;
             if (needed > BlockSize) {
-                used_ = BlockSize; // nothing more fits in it
+                capacity_ = 0; // nothing more fits in it
                 Place(blocks_.size() - 1, 0, length, isLong, reference);
                 return Text(blocks_.size() - 1, 0, length, isLong);
             }
@@ -79,6 +85,7 @@ private:
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::uint64_t used_ = 0;
+    std::uint64_t capacity_ = 0;
 };
 
 namespace {
@@ -164,7 +171,9 @@ void LogTable::SetRowCount(long long count) {
     rowCount_ = static_cast<int>(std::clamp<long long>(count, 1, INT_MAX));
 }
 
-std::string_view LogTable::OwnedCell(std::uint64_t reference) const { return arena_->Resolve(reference); }
+std::string_view LogTable::OwnedCell(std::uint64_t reference) const {
+    return arena_->Resolve(reference);
+}
 
 std::string_view LogTable::LineCell(const RowLine& line, int col) const {
     const std::uint8_t* p = fieldLengths_.data() + line.Index;

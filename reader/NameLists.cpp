@@ -6,13 +6,15 @@ namespace svo {
 
 namespace {
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 } // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 int IndexOfExact(const NameList& list, std::string_view name) {
@@ -21,8 +23,8 @@ int IndexOfExact(const NameList& list, std::string_view name) {
 }
 
 int IndexOfIgnoringCase(const NameList& list, std::string_view name) {
-    auto found =
-        std::find_if(list.begin(), list.end(), [name](const std::string& entry) { return EqualsIgnoringCase(entry, name); });
+    auto found = std::find_if(list.begin(), list.end(),
+                              [name](const std::string& entry) { return EqualsIgnoringCase(entry, name); });
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 

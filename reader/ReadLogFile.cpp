@@ -161,7 +161,8 @@ struct FractionGroup {
     int Total = 0;
 };
 
-FractionGroup FindGroup(const LoadedLog& log, const std::string_view (&names)[4], std::string_view totalName) {
+FractionGroup FindGroup(const LoadedLog& log, const std::string_view (&names)[4],
+                        std::string_view totalName) {
     FractionGroup group;
     for (std::size_t i = 0; i < 4; ++i) {
         group.Fractions[i] = log.FractionColumnOf(names[i]);
@@ -267,7 +268,8 @@ void ReadLogFile(const std::string& path, bool& Failed, LoadedLog& log, LogRepor
     ReadOpenLog(file, Failed, log, reports);
 }
 
-void ReadLogFile(std::shared_ptr<const FileBuffer> content, bool& Failed, LoadedLog& log, LogReports& reports) {
+void ReadLogFile(std::shared_ptr<const FileBuffer> content, bool& Failed, LoadedLog& log,
+                 LogReports& reports) {
     log.HasHour = false;
     TextFile file;
     file.Open(std::move(content));

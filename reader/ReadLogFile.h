@@ -30,7 +30,8 @@ public:
 // was loaded before them stays. The caller empties log's table and lists first.
 void ReadLogFile(const std::string& path, bool& Failed, LoadedLog& log, LogReports& reports);
 // The same for a file already in memory.
-void ReadLogFile(std::shared_ptr<const FileBuffer> content, bool& Failed, LoadedLog& log, LogReports& reports);
+void ReadLogFile(std::shared_ptr<const FileBuffer> content, bool& Failed, LoadedLog& log,
+                 LogReports& reports);
 
 // The display form of a profile column name ("Theta @ -10" -> "Theta (10 cm)"): with the first "@ "
 // taken out, the text before the first blank, " (", the rest with its first '-' removed, " cm)".

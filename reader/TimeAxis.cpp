@@ -42,21 +42,24 @@ long double DayFraction(bool hasHour, int hour) {
 
 double YearCoordinate(bool hasHour, int year, int month, int day, int hour) {
     const long double monthLength = DaysInMonth(year, month);
-    const long double inMonth = (static_cast<long double>(day) - 1 + DayFraction(hasHour, hour)) / monthLength;
+    const long double inMonth =
+        (static_cast<long double>(day) - 1 + DayFraction(hasHour, hour)) / monthLength;
     return static_cast<double>(year + ((static_cast<long double>(month) - 1) + inMonth) / 12);
 }
 
 double MonthCoordinate(bool hasHour, int year, int month, int day, int hour) {
     const long double monthLength = DaysInMonth(year, month);
-    return static_cast<double>(month +
-                               (static_cast<long double>(day) - 1 + DayFraction(hasHour, hour)) / monthLength);
+    return static_cast<double>(month + (static_cast<long double>(day) - 1 + DayFraction(hasHour, hour)) /
+                                           monthLength);
 }
 
 double DayCoordinate(int day, int hour) {
     return static_cast<double>((static_cast<long double>(day) - 1) + static_cast<long double>(hour) / 24);
 }
 
-double HourCoordinate(int hour) { return static_cast<double>(static_cast<long double>(hour) / 24); }
+double HourCoordinate(int hour) {
+    return static_cast<double>(static_cast<long double>(hour) / 24);
+}
 
 double TimeCoordinate(int timeScale, bool hasHour, const RowDate& date) {
     switch (timeScale) {

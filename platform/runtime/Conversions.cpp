@@ -12,7 +12,9 @@ namespace svo {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string Quoted(std::string_view text, const char* rest) {
     std::string message;
@@ -81,7 +83,7 @@ bool TryStrToFloat(std::string_view text, double& value) {
     }
     // Validate the syntax ourselves: from_chars would also take "inf", "nan" and more.
     const char* number = p;
-    int integerDigits = 0;     // significant digits before the point
+    int integerDigits = 0; // significant digits before the point
     int leadingFractionZeros = 0;
     bool seenNonZero = false;
     bool seenDigit = false;
@@ -199,11 +201,12 @@ std::size_t FloatToChars(double value, char* buffer) {
     int digitCount = 0;
     int exponent = 0;
     // The shortest round-trip digits are the 15-digit rounding whenever there are at most 15 of them.
-    auto shortest = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+    auto shortest =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
     SplitScientific(scientific, shortest.ptr, digits, digitCount, exponent);
     if (digitCount > 15) {
-        auto rounded =
-            std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14);
+        auto rounded = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                     std::chars_format::scientific, 14);
         SplitScientific(scientific, rounded.ptr, digits, digitCount, exponent);
     }
     while (digitCount > 1 && digits[digitCount - 1] == '0') {

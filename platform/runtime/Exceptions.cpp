@@ -6,7 +6,8 @@
 
 namespace svo {
 
-EListError::EListError(long long index) : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+EListError::EListError(long long index)
+    : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
 
 namespace {
 

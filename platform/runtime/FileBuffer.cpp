@@ -16,8 +16,11 @@ namespace svo {
 namespace {
 
 constexpr std::size_t HugePage = std::size_t{2} << 20;
+constexpr std::size_t SmallPage = 4096;
 
-std::size_t RoundUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
+std::size_t RoundUp(std::size_t value, std::size_t step) {
+    return (value + step - 1) / step * step;
+}
 
 // Closes the descriptor however the reading ends.
 struct Descriptor {
@@ -43,15 +46,17 @@ void FileBuffer::Reserve(std::size_t capacity) {
     if (capacity <= capacity_) {
         return;
     }
-    std::size_t newSize = RoundUp(capacity, HugePage) + HugePage;
+    const bool large = capacity >= HugePage;
+    const std::size_t newSize = large ? RoundUp(capacity, HugePage) + HugePage : RoundUp(capacity, SmallPage);
     void* mapping = ::mmap(nullptr, newSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) {
         throw std::bad_alloc();
     }
-    auto address = reinterpret_cast<std::uintptr_t>(mapping);
-    char* aligned = reinterpret_cast<char*>(RoundUp(address, HugePage));
-    std::size_t usable = newSize - static_cast<std::size_t>(aligned - static_cast<char*>(mapping));
-    ::madvise(aligned, RoundUp(capacity, HugePage), MADV_HUGEPAGE);
+    char* aligned = static_cast<char*>(mapping);
+    if (large) {
+        aligned = reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(mapping), HugePage));
+        ::madvise(aligned, RoundUp(capacity, HugePage), MADV_HUGEPAGE);
+    }
     if (size_ > 0) {
         std::memcpy(aligned, data_, size_);
     }
@@ -61,7 +66,7 @@ void FileBuffer::Reserve(std::size_t capacity) {
     mapping_ = mapping;
     mappingSize_ = newSize;
     data_ = aligned;
-    capacity_ = usable;
+    capacity_ = newSize - static_cast<std::size_t>(aligned - static_cast<char*>(mapping));
 }
 
 std::shared_ptr<const FileBuffer> FileBuffer::ReadWholeFile(const std::string& path) {

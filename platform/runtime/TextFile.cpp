@@ -4,7 +4,9 @@
 
 namespace svo {
 
-void TextFile::Open(const std::string& path) { Open(FileBuffer::ReadWholeFile(path)); }
+void TextFile::Open(const std::string& path) {
+    Open(FileBuffer::ReadWholeFile(path));
+}
 
 void TextFile::Open(std::shared_ptr<const FileBuffer> buffer) {
     buffer_ = std::move(buffer);
