@@ -223,9 +223,13 @@ void LogTable::SetCell(int col, int row, std::string_view text) {
         ownedCells_[c].resize(r + 1, 0);
     }
     ownedCells_[c][r] = arena_->Store(text);
+    lastOwnedRow_ = std::max(lastOwnedRow_, row);
 }
 
 void LogTable::ClearOwnedCells(int row, int fromCol, int toCol) {
+    if (row > lastOwnedRow_) {
+        return;
+    }
     const auto r = static_cast<std::size_t>(row);
     const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(toCol), ownedCells_.size());
     for (std::size_t c = static_cast<std::size_t>(fromCol); c < last; ++c) {
@@ -302,6 +306,16 @@ int LogTable::SetRowFromLine(int row, std::string_view line) {
     return static_cast<int>(fieldCount);
 }
 
+void LogTable::ReserveRows(std::size_t rowCount, std::size_t lineFields) {
+    rowLines_.reserve(rowCount);
+    fieldLengths_.reserve(rowCount * (lineFields + 1));
+    for (std::vector<std::uint64_t>& column : ownedCells_) {
+        if (!column.empty()) {
+            column.reserve(rowCount);
+        }
+    }
+}
+
 void LogTable::KeepAlive(std::shared_ptr<const FileBuffer> buffer) {
     if (std::find(buffers_.begin(), buffers_.end(), buffer) == buffers_.end()) {
         buffers_.push_back(std::move(buffer));
@@ -312,6 +326,7 @@ void LogTable::Clear() {
     rowLines_ = {};
     fieldLengths_ = {};
     ownedCells_ = {};
+    lastOwnedRow_ = -1;
     arena_ = std::make_unique<Arena>();
     buffers_.clear();
     colCount_ = 1;

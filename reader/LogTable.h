@@ -40,6 +40,10 @@ public:
     // Keeps buffer alive as long as cells may point into it (until Clear).
     void KeepAlive(std::shared_ptr<const FileBuffer> buffer);
 
+    // Room for rows up to rowCount written from lines of about lineFields fields, so that a large
+    // file is loaded without copying what has been loaded so far. Only a hint.
+    void ReserveRows(std::size_t rowCount, std::size_t lineFields);
+
     // Every cell, inside the counts or not, becomes empty; both counts become 1.
     void Clear();
 
@@ -61,6 +65,7 @@ private:
     std::vector<std::uint8_t> fieldLengths_;
     // Per column, per row: a reference into the arena of a text the table owns (0: none).
     std::vector<std::vector<std::uint64_t>> ownedCells_;
+    int lastOwnedRow_ = -1; // no row below it holds an owned cell
     std::unique_ptr<Arena> arena_;
     std::vector<std::shared_ptr<const FileBuffer>> buffers_;
 };

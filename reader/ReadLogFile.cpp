@@ -4,6 +4,7 @@
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/TextFile.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -192,6 +193,25 @@ void WriteTotal(LogTable& grid, const FractionGroup& group, int row) {
     grid.SetCell(group.Total, row, std::string_view(text, FloatToChars(sum, text)));
 }
 
+// Sizes the table for the data lines from the length of the first few, so that a large file is not
+// copied again and again while its table grows.
+void ReserveForDataLines(const TextFile& file, LogTable& grid) {
+    constexpr int SampleLines = 64;
+    TextFile probe = file;
+    int lines = 0;
+    while (lines < SampleLines && !probe.Eof()) {
+        probe.ReadRestOfLine();
+        probe.SkipLine();
+        ++lines;
+    }
+    const std::size_t sampled = file.BytesLeft() - probe.BytesLeft();
+    if (lines == 0 || sampled == 0) {
+        return;
+    }
+    const std::size_t estimate = file.BytesLeft() / sampled * static_cast<std::size_t>(lines) * 5 / 4 + 16;
+    grid.ReserveRows(std::min(estimate, file.BytesLeft() + 1), static_cast<std::size_t>(grid.ColCount()));
+}
+
 void ReadOpenLog(TextFile& file, bool& Failed, LoadedLog& log, LogReports& reports) {
     LogTable& grid = log.StringGrid1;
     // Rows point into the file's buffer.
@@ -235,6 +255,7 @@ void ReadOpenLog(TextFile& file, bool& Failed, LoadedLog& log, LogReports& repor
         grid.SetColCount(static_cast<long long>(unitCount) + (log.HasTotalDM ? 2 : 1));
     }
 
+    ReserveForDataLines(file, grid);
     int row = 2;
     while (!file.Eof()) {
         if (row == INT_MAX) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -67,6 +68,17 @@ int StrToInt(std::string_view text) {
     return value;
 }
 
+namespace {
+
+const char* SkipDigits(const char* p, const char* end) {
+    while (p < end && IsDigit(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+} // namespace
+
 bool TryStrToFloat(std::string_view text, double& value) {
     const char* p = text.data();
     const char* end = p + text.size();
@@ -83,31 +95,17 @@ bool TryStrToFloat(std::string_view text, double& value) {
     }
     // Validate the syntax ourselves: from_chars would also take "inf", "nan" and more.
     const char* number = p;
-    int integerDigits = 0; // significant digits before the point
-    int leadingFractionZeros = 0;
-    bool seenNonZero = false;
-    bool seenDigit = false;
-    bool seenPoint = false;
-    for (; p < end; ++p) {
-        if (IsDigit(*p)) {
-            seenDigit = true;
-            if (*p != '0') {
-                seenNonZero = true;
-            }
-            if (!seenPoint && seenNonZero) {
-                ++integerDigits;
-            } else if (seenPoint && !seenNonZero) {
-                ++leadingFractionZeros;
-            }
-        } else if (*p == '.' && !seenPoint) {
-            seenPoint = true;
-        } else {
-            break;
-        }
+    const char* integerEnd = SkipDigits(p, end);
+    const char* fractionStart = integerEnd;
+    const char* fractionEnd = integerEnd;
+    if (integerEnd < end && *integerEnd == '.') {
+        fractionStart = integerEnd + 1;
+        fractionEnd = SkipDigits(fractionStart, end);
     }
-    if (!seenDigit) {
+    if (integerEnd == number && fractionEnd == fractionStart) {
         return false;
     }
+    p = fractionEnd;
     long long exponent = 0;
     if (p < end && (*p == 'e' || *p == 'E')) {
         ++p;
@@ -134,20 +132,55 @@ bool TryStrToFloat(std::string_view text, double& value) {
     if (p != end) {
         return false;
     }
+
+    // The significant digits: those after the leading zeros of the integer and fraction parts.
+    const char* first = number;
+    while (first < integerEnd && *first == '0') {
+        ++first;
+    }
+    long long decimalExponent = integerEnd - first; // digits before the point
+    if (first == integerEnd) {
+        first = fractionStart;
+        while (first < fractionEnd && *first == '0') {
+            ++first;
+        }
+        if (first == fractionEnd) {
+            value = negative ? -0.0 : 0.0;
+            return true;
+        }
+        decimalExponent = -(first - fractionStart);
+    }
+    const long long significantDigits =
+        first < integerEnd ? (integerEnd - first) + (fractionEnd - fractionStart) : fractionEnd - first;
+
     double magnitude = 0;
-    auto [stop, error] = std::from_chars(number, end, magnitude, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        // Only the far ends of the range get here: beyond the largest double fails, below the smallest is 0.
-        long long decimalExponent = exponent + (integerDigits > 0 ? integerDigits : -leadingFractionZeros);
-        if (decimalExponent > 0) {
+    const long long scale = exponent - (fractionEnd - fractionStart);
+    // Up to 15 digits and a power of ten up to 22 are both exact in a double, so one multiplication
+    // or division gives the correctly rounded result; everything else goes the long way.
+    if (significantDigits <= 15 && scale >= -22 && scale <= 22) {
+        static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        std::uint64_t mantissa = 0;
+        for (const char* d = first; d < fractionEnd; ++d) {
+            if (d != integerEnd) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*d - '0');
+            }
+        }
+        const auto m = static_cast<double>(mantissa);
+        magnitude = scale >= 0 ? m * Powers[scale] : m / Powers[-scale];
+    } else {
+        auto [stop, error] = std::from_chars(number, end, magnitude, std::chars_format::general);
+        if (error == std::errc::result_out_of_range) {
+            // Only the far ends of the range get here: beyond the largest double fails, below the
+            // smallest is 0.
+            if (exponent + decimalExponent > 0) {
+                return false;
+            }
+            magnitude = 0;
+        } else if (error != std::errc() || stop != end) {
             return false;
         }
-        magnitude = 0;
-    } else if (error != std::errc() || stop != end) {
-        return false;
-    }
-    if (!seenNonZero) {
-        magnitude = 0;
     }
     value = negative ? -magnitude : magnitude;
     return true;

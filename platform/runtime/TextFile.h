@@ -35,6 +35,9 @@ public:
     // Moves past the next CR and one LF right after it; stops at the end of the file.
     void SkipLine();
 
+    // Characters between the position and the end of the file.
+    std::size_t BytesLeft() const { return static_cast<std::size_t>(end_ - position_); }
+
     // The memory that every view handed out points into.
     const std::shared_ptr<const FileBuffer>& Buffer() const { return buffer_; }
 
