@@ -1,0 +1,38 @@
+// generate_log OUTPUT ROWS VALUE_COLUMNS: writes a deterministic hourly log file for the benchmarks.
+#include "bench/LogGenerator.h"
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+namespace {
+
+bool ParseCount(std::string_view text, long long& value) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && value >= 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    long long rows = 0;
+    long long valueColumns = 0;
+    if (argc != 4 || !ParseCount(argv[2], rows) || !ParseCount(argv[3], valueColumns) ||
+        valueColumns < svo::FractionColumnCount || valueColumns > 100000) {
+        std::fprintf(stderr, "usage: %s OUTPUT ROWS VALUE_COLUMNS (VALUE_COLUMNS >= %d)\n", argv[0],
+                     svo::FractionColumnCount);
+        return 2;
+    }
+    try {
+        const svo::GeneratedLogLayout layout =
+            svo::GenerateLog(argv[1], rows, static_cast<int>(valueColumns));
+        // The pandas comparison reads this line to skip the right lines.
+        std::printf("description_lines=%d value_columns=%d rows=%lld\n", layout.DescriptionLines,
+                    layout.ValueColumns, rows);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

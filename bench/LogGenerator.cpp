@@ -1,0 +1,273 @@
+#include "bench/LogGenerator.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace svo {
+
+namespace {
+
+// splitmix64: tiny, fast and the same everywhere, so a file of given size is always the same file.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [0, bound).
+    std::uint64_t Below(std::uint64_t bound) { return Next() % bound; }
+
+private:
+    std::uint64_t state_;
+};
+
+// How a value column writes its numbers.
+enum class Format {
+    Fixed,    // digits, '.', Decimals digits; integer part below IntegerBound
+    Signed,   // as Fixed, negative about one time in three
+    Exponent, // a mantissa from 1 to below 10 with Decimals digits, then E-x or E+x, |x| <= MaxExponent
+};
+
+struct ColumnKind {
+    Format Kind;
+    int Decimals;
+    std::uint64_t IntegerBound;
+    int MaxExponent;
+};
+
+struct ValueColumn {
+    std::string Name;
+    std::string Unit;
+    ColumnKind Kind;
+};
+
+std::vector<ValueColumn> MakeColumns(int valueColumns) {
+    // Dry matter in kg/ha with two decimals, nitrogen in kg N/ha with three, as a crop model writes them.
+    const ColumnKind dryMatter{Format::Fixed, 2, 10000, 0};
+    const ColumnKind nitrogen{Format::Fixed, 3, 100, 0};
+    std::vector<ValueColumn> columns = {
+        {"WDead", "kg/ha", dryMatter},  {"WLeaf", "kg/ha", dryMatter},  {"WStem", "kg/ha", dryMatter},
+        {"WSOrg", "kg/ha", dryMatter},  {"NDead", "kg N/ha", nitrogen}, {"NLeaf", "kg N/ha", nitrogen},
+        {"NStem", "kg N/ha", nitrogen}, {"NSOrg", "kg N/ha", nitrogen},
+    };
+    // The further columns cycle through these kinds; the mix sets the size of a row (about 170 bytes
+    // with 20 value columns).
+    struct Extra {
+        const char* Name;
+        const char* Unit;
+        ColumnKind Kind;
+    };
+    static constexpr Extra Extras[] = {
+        {"LAI", "m2/m2", {Format::Fixed, 4, 10, 0}},       {"Tsoil", "C", {Format::Signed, 3, 40, 0}},
+        {"Theta", "m3/m3", {Format::Fixed, 5, 1, 0}},      {"Drain", "mm", {Format::Exponent, 4, 0, 9}},
+        {"Rain", "mm", {Format::Fixed, 3, 50, 0}},         {"Evap", "mm", {Format::Exponent, 4, 0, 5}},
+        {"Tair", "C", {Format::Signed, 2, 35, 0}},         {"NO3", "kg N/ha", {Format::Fixed, 4, 200, 0}},
+        {"NH4", "kg N/ha", {Format::Exponent, 4, 0, 4}},   {"RootDepth", "cm", {Format::Fixed, 2, 150, 0}},
+        {"Radiation", "MJ/m2", {Format::Fixed, 3, 30, 0}}, {"Flux", "mm/d", {Format::Exponent, 4, 0, 12}},
+    };
+    constexpr int ExtraKinds = static_cast<int>(std::size(Extras));
+    for (int i = FractionColumnCount; i < valueColumns; ++i) {
+        const int index = i - FractionColumnCount;
+        const Extra& extra = Extras[index % ExtraKinds];
+        std::string name = extra.Name;
+        if (index >= ExtraKinds) {
+            name += std::to_string(index / ExtraKinds + 1);
+        }
+        columns.push_back({name, extra.Unit, extra.Kind});
+    }
+    return columns;
+}
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int MonthLength(int year, int month) {
+    static constexpr int Lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : Lengths[month - 1];
+}
+
+// Output in large blocks: the generator writes hundreds of megabytes.
+class Writer {
+public:
+    explicit Writer(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
+        if (file_ == nullptr) {
+            throw std::runtime_error("cannot create " + path);
+        }
+        buffer_.reserve(BlockSize + 4096);
+    }
+    ~Writer() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void Put(std::string_view text) { buffer_.append(text); }
+    void Put(char c) { buffer_.push_back(c); }
+    void PutInteger(std::uint64_t value) {
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        buffer_.append(digits, result.ptr);
+    }
+    // value / 10^decimals with exactly decimals digits after the point.
+    void PutScaled(std::uint64_t value, int decimals) {
+        std::uint64_t divisor = 1;
+        for (int i = 0; i < decimals; ++i) {
+            divisor *= 10;
+        }
+        PutInteger(value / divisor);
+        if (decimals > 0) {
+            Put('.');
+            char digits[24];
+            std::uint64_t fraction = value % divisor;
+            for (int i = decimals - 1; i >= 0; --i) {
+                digits[i] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            buffer_.append(digits, static_cast<std::size_t>(decimals));
+        }
+    }
+    void EndLine() {
+        buffer_.append("\r\n");
+        if (buffer_.size() >= BlockSize) {
+            Flush();
+        }
+    }
+    void Close() {
+        Flush();
+        const int result = std::fclose(file_);
+        file_ = nullptr;
+        if (result != 0) {
+            throw std::runtime_error("cannot write " + path_);
+        }
+    }
+
+private:
+    static constexpr std::size_t BlockSize = std::size_t{1} << 20;
+
+    void Flush() {
+        if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
+            throw std::runtime_error("cannot write " + path_);
+        }
+        buffer_.clear();
+    }
+
+    std::string path_;
+    std::FILE* file_;
+    std::string buffer_;
+};
+
+void PutValue(Writer& out, const ColumnKind& kind, Random& random) {
+    switch (kind.Kind) {
+    case Format::Signed:
+        if (random.Below(3) == 0) {
+            out.Put('-');
+        }
+        [[fallthrough]];
+    case Format::Fixed: {
+        std::uint64_t scale = 1;
+        for (int i = 0; i < kind.Decimals; ++i) {
+            scale *= 10;
+        }
+        out.PutScaled(random.Below(kind.IntegerBound * scale), kind.Decimals);
+        break;
+    }
+    case Format::Exponent: {
+        std::uint64_t scale = 1;
+        for (int i = 0; i < kind.Decimals; ++i) {
+            scale *= 10;
+        }
+        // Mantissa from 1 to just below 10.
+        out.PutScaled(scale + random.Below(9 * scale), kind.Decimals);
+        const int exponent = static_cast<int>(random.Below(2 * kind.MaxExponent + 1)) - kind.MaxExponent;
+        out.Put(exponent < 0 ? "E-" : "E+");
+        out.PutInteger(static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent));
+        break;
+    }
+    }
+}
+
+} // namespace
+
+GeneratedLogLayout GenerateLog(const std::string& path, long long rows, int valueColumns) {
+    if (valueColumns < FractionColumnCount) {
+        throw std::invalid_argument("a generated log has at least the eight crop-fraction columns");
+    }
+    if (rows < 0) {
+        throw std::invalid_argument("the row count must not be negative");
+    }
+    const std::vector<ValueColumn> columns = MakeColumns(valueColumns);
+    Writer out(path);
+
+    static constexpr std::string_view Description[] = {
+        "Velmo benchmark run: synthetic hourly output",
+        "Generated with a fixed seed; the values carry no meaning",
+        "Crop: winter wheat, soil: sandy loam",
+    };
+    for (std::string_view line : Description) {
+        out.Put(line);
+        out.EndLine();
+    }
+    out.Put(std::string(60, '-'));
+    out.EndLine();
+
+    out.Put("year\tmonth\tmday\thour");
+    for (const ValueColumn& column : columns) {
+        out.Put('\t');
+        out.Put(column.Name);
+    }
+    out.EndLine();
+    out.Put("-\t-\t-\t-");
+    for (const ValueColumn& column : columns) {
+        out.Put('\t');
+        out.Put(column.Unit);
+    }
+    out.EndLine();
+
+    Random random(20240601);
+    int year = 1990;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    for (long long row = 0; row < rows; ++row) {
+        out.PutInteger(static_cast<std::uint64_t>(year));
+        out.Put('\t');
+        out.PutInteger(static_cast<std::uint64_t>(month));
+        out.Put('\t');
+        out.PutInteger(static_cast<std::uint64_t>(day));
+        out.Put('\t');
+        out.PutInteger(static_cast<std::uint64_t>(hour));
+        for (const ValueColumn& column : columns) {
+            out.Put('\t');
+            PutValue(out, column.Kind, random);
+        }
+        out.EndLine();
+
+        if (++hour == 24) {
+            hour = 0;
+            if (++day > MonthLength(year, month)) {
+                day = 1;
+                if (++month > 12) {
+                    month = 1;
+                    ++year;
+                }
+            }
+        }
+    }
+    out.Close();
+    return {static_cast<int>(std::size(Description)), valueColumns};
+}
+
+} // namespace svo

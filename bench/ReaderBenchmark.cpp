@@ -1,0 +1,115 @@
+// Times ReadLogFile on large generated logs, and the work of one plot over a million rows.
+#include "bench/BenchLogs.h"
+#include "platform/runtime/Conversions.h"
+#include "reader/LoadedLog.h"
+#include "reader/ReadLogFile.h"
+#include "reader/TimeAxis.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace svo {
+
+namespace {
+
+void ReadOrThrow(const std::string& path, LoadedLog& log) {
+    bool failed = true;
+    SilentReports reports;
+    ReadLogFile(path, failed, log, reports);
+    if (failed) {
+        throw std::runtime_error("the benchmark log was rejected: " + path);
+    }
+}
+
+void BM_ReadLogFile(benchmark::State& state) {
+    const long long rows = state.range(0);
+    const std::string path = BenchLogPath(rows);
+    const auto fileSize = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    for (auto _ : state) {
+        auto log = std::make_unique<LoadedLog>();
+        ReadOrThrow(path, *log);
+        state.PauseTiming();
+        // Freeing a loaded log is the next file's cost, not this one's.
+        if (log->StringGrid1.RowCount() != rows + 2) {
+            state.SkipWithError("unexpected row count");
+        }
+        log.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(fileSize * static_cast<std::int64_t>(state.iterations()));
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_ReadLogFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct PlotPoint {
+    double X;
+    double Y;
+};
+
+// One loaded million-row log shared by the plot benchmarks; reading it is not what they time.
+LoadedLog& MillionRowLog() {
+    static const std::unique_ptr<LoadedLog> log = [] {
+        auto loaded = std::make_unique<LoadedLog>();
+        ReadOrThrow(BenchLogPath(1'000'000), *loaded);
+        return loaded;
+    }();
+    return *log;
+}
+
+// What the main chart does for one variable: every data row's date and value become a point, the
+// value range is tracked, and the points are put in order of time when they are not already.
+void PlotColumn(benchmark::State& state, std::string_view columnName) {
+    LoadedLog& log = MillionRowLog();
+    const int column = log.ColumnOf(columnName);
+    if (column < 0) {
+        state.SkipWithError("no such column");
+        return;
+    }
+    const int scale = ChooseTimeScale(log).Scale;
+    const int rowCount = log.StringGrid1.RowCount();
+    for (auto _ : state) {
+        std::vector<PlotPoint> points;
+        points.reserve(static_cast<std::size_t>(rowCount - 2));
+        double low = std::numeric_limits<double>::max();
+        double high = std::numeric_limits<double>::lowest();
+        for (int row = 2; row < rowCount; ++row) {
+            const RowDate date = ReadRowDate(log, row);
+            const double x = TimeCoordinate(scale, log.HasHour, date);
+            const double y = StrToFloat(log.StringGrid1.Cell(column, row));
+            low = std::min(low, y);
+            high = std::max(high, y);
+            points.push_back({x, y});
+        }
+        const auto byX = [](const PlotPoint& a, const PlotPoint& b) { return a.X < b.X; };
+        if (!std::is_sorted(points.begin(), points.end(), byX)) {
+            std::stable_sort(points.begin(), points.end(), byX);
+        }
+        benchmark::DoNotOptimize(points.data());
+        benchmark::DoNotOptimize(low);
+        benchmark::DoNotOptimize(high);
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = static_cast<double>(rowCount - 2);
+}
+
+// A column as read from the file, and a computed total, whose cells the table owns.
+void BM_PlotFileColumn1M(benchmark::State& state) {
+    PlotColumn(state, "LAI");
+}
+void BM_PlotTotalDM1M(benchmark::State& state) {
+    PlotColumn(state, TotalDMName);
+}
+BENCHMARK(BM_PlotFileColumn1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlotTotalDM1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+} // namespace svo
+
+BENCHMARK_MAIN();
