@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Exceptions.h"
 
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -233,11 +234,12 @@ std::size_t FloatToChars(double value, char* buffer) {
     char digits[20];
     int digitCount = 0;
     int exponent = 0;
-    // The shortest round-trip digits are the 15-digit rounding whenever there are at most 15 of them.
+    // The shortest round-trip digits are the 15-digit rounding whenever there are at most 15 of them;
+    // not so for a denormal, whose few bits let a shorter text round-trip ("5E-324").
     auto shortest =
         std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
     SplitScientific(scientific, shortest.ptr, digits, digitCount, exponent);
-    if (digitCount > 15) {
+    if (digitCount > 15 || value < DBL_MIN) {
         auto rounded = std::to_chars(scientific, scientific + sizeof scientific, value,
                                      std::chars_format::scientific, 14);
         SplitScientific(scientific, rounded.ptr, digits, digitCount, exponent);
