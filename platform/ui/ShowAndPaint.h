@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace svo {
+
+// Shows a top-level window in front and paints it at once, without processing any message, so that
+// it stays drawn while the work that follows keeps the message loop busy.
+void ShowAndPaint(QWidget& window);
+
+} // namespace svo
