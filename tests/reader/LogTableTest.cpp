@@ -1,1 +1,279 @@
+#include "reader/LogTable.h"
+#include "platform/runtime/Exceptions.h"
+
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace svo {
+namespace {
+
+std::vector<std::string> RowCells(const LogTable& table, int row, int columns) {
+    std::vector<std::string> cells;
+    for (int col = 0; col < columns; ++col) {
+        cells.emplace_back(table.Cell(col, row));
+    }
+    return cells;
+}
+
+TEST(LogTableTest, NewTableHasOneEmptyCell) {
+    LogTable table;
+    EXPECT_EQ(table.ColCount(), 1);
+    EXPECT_EQ(table.RowCount(), 1);
+    EXPECT_EQ(table.Cell(0, 0), "");
+    EXPECT_EQ(table.Cell(40, 70), "");
+}
+
+struct CountCase {
+    const char* Name;
+    long long Set;
+    int Count;
+};
+
+TEST(LogTableTest, CountsBelowOneBecomeOne) {
+    const CountCase cases[] = {
+        {"zero", 0, 1}, {"minus one", -1, 1},       {"far below", LLONG_MIN, 1},   {"one", 1, 1},
+        {"two", 2, 2},  {"many", 1000000, 1000000}, {"largest", INT_MAX, INT_MAX},
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LogTable table;
+        table.SetColCount(c.Set);
+        table.SetRowCount(c.Set);
+        EXPECT_EQ(table.ColCount(), c.Count);
+        EXPECT_EQ(table.RowCount(), c.Count);
+    }
+}
+
+TEST(LogTableTest, KeepsCellsWrittenOutsideTheCounts) {
+    LogTable table;
+    table.SetCell(5, 7, "outside");
+    EXPECT_EQ(table.ColCount(), 1);
+    EXPECT_EQ(table.RowCount(), 1);
+    EXPECT_EQ(table.Cell(5, 7), "outside");
+
+    table.SetColCount(10);
+    table.SetRowCount(10);
+    EXPECT_EQ(table.Cell(5, 7), "outside") << "the cell belongs to the table once the counts include it";
+    table.SetColCount(0);
+    table.SetRowCount(2);
+    table.SetColCount(10);
+    table.SetRowCount(10);
+    EXPECT_EQ(table.Cell(5, 7), "outside") << "changing a count never clears a cell";
+}
+
+TEST(LogTableTest, WritingReplacesTheText) {
+    LogTable table;
+    table.SetCell(1, 1, "first");
+    table.SetCell(1, 1, "second, longer text");
+    EXPECT_EQ(table.Cell(1, 1), "second, longer text");
+    table.SetCell(1, 1, "");
+    EXPECT_EQ(table.Cell(1, 1), "");
+    EXPECT_EQ(table.Cell(0, 1), "");
+    EXPECT_EQ(table.Cell(1, 0), "");
+}
+
+TEST(LogTableTest, NegativeIndexesReadEmptyAndRefuseWrites) {
+    LogTable table;
+    table.SetCell(0, 0, "x");
+    EXPECT_EQ(table.Cell(-1, 0), "");
+    EXPECT_EQ(table.Cell(0, -1), "");
+    try {
+        table.SetCell(-1, 0, "y");
+        ADD_FAILURE() << "wrote to column -1";
+    } catch (const EListError& error) {
+        EXPECT_EQ(error.Message(), "List index out of bounds (-1)");
+    }
+    EXPECT_THROW(table.SetCell(0, -3, "y"), EListError);
+    EXPECT_THROW(table.SetRowFromLine(-1, "a\tb"), EListError);
+    EXPECT_EQ(table.Cell(0, 0), "x");
+}
+
+TEST(LogTableTest, ClearEmptiesEveryCellAlsoOutsideTheCounts) {
+    LogTable table;
+    const std::string line = "a\tb\tc";
+    table.SetRowFromLine(2, line);
+    table.SetCell(1, 0, "name");
+    table.SetCell(50, 90, "far away");
+    table.SetColCount(3);
+    table.SetRowCount(3);
+
+    table.Clear();
+
+    EXPECT_EQ(table.ColCount(), 1);
+    EXPECT_EQ(table.RowCount(), 1);
+    EXPECT_EQ(table.Cell(0, 2), "");
+    EXPECT_EQ(table.Cell(2, 2), "");
+    EXPECT_EQ(table.Cell(1, 0), "");
+    EXPECT_EQ(table.Cell(50, 90), "");
+
+    // A cleared table takes new texts like a new one.
+    table.SetCell(50, 90, "again");
+    EXPECT_EQ(table.Cell(50, 90), "again");
+}
+
+struct LineCase {
+    const char* Name;
+    std::string Line;
+    std::vector<std::string> Fields;
+};
+
+TEST(LogTableTest, SplitsALineIntoFieldsAtTabs) {
+    const std::string longField(300, 'v');
+    const LineCase cases[] = {
+        {"empty line is one empty field", "", {""}},
+        {"one field", "1990", {"1990"}},
+        {"two fields", "a\tb", {"a", "b"}},
+        {"only a TAB", "\t", {"", ""}},
+        {"empty field between", "a\t\tb", {"a", "", "b"}},
+        {"trailing TAB", "a\t", {"a", ""}},
+        {"leading TAB", "\ta", {"", "a"}},
+        {"blanks belong to the field", " a \t b ", {" a ", " b "}},
+        {"LFs are dropped", "a\nb\tc\n", {"ab", "c"}},
+        {"a field of an LF only is empty", "\n\tx", {"", "x"}},
+        {"LF next to TAB", "a\n\t\nb", {"a", "b"}},
+        {"LF beyond the first 16 characters", "0123456789abcdefgh\nij\tk", {"0123456789abcdefghij", "k"}},
+        {"field of 254 characters", std::string(254, 'x') + "\ty", {std::string(254, 'x'), "y"}},
+        {"field of 255 characters", std::string(255, 'x') + "\ty", {std::string(255, 'x'), "y"}},
+        {"field of 256 characters", "y\t" + std::string(256, 'x'), {"y", std::string(256, 'x')}},
+        {"long field between short ones", "a\t" + longField + "\tb", {"a", longField, "b"}},
+        {"long field with LFs", "a\t" + longField + "\n\n\tb", {"a", longField, "b"}},
+        {"field longer than 65535", std::string(70000, 'w') + "\tz", {std::string(70000, 'w'), "z"}},
+        {"8-bit characters", "\xe9t\xe9\t\xff", {"\xe9t\xe9", "\xff"}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LogTable table;
+        EXPECT_EQ(table.SetRowFromLine(3, c.Line), static_cast<int>(c.Fields.size()));
+        EXPECT_EQ(RowCells(table, 3, static_cast<int>(c.Fields.size())), c.Fields);
+        EXPECT_EQ(table.Cell(static_cast<int>(c.Fields.size()), 3), "") << "no field after the last";
+        EXPECT_EQ(table.Cell(0, 2), "");
+        EXPECT_EQ(table.Cell(0, 4), "");
+        EXPECT_EQ(table.ColCount(), 1) << "writing never changes the counts";
+        EXPECT_EQ(table.RowCount(), 1);
+    }
+}
+
+TEST(LogTableTest, HoldsLinesWithThousandsOfFields) {
+    for (int count : {1023, 1024, 1025, 5000}) {
+        SCOPED_TRACE(count);
+        std::string line;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) {
+                line += '\t';
+            }
+            line += "f" + std::to_string(i);
+        }
+        LogTable table;
+        ASSERT_EQ(table.SetRowFromLine(2, line), count);
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(table.Cell(i, 2), "f" + std::to_string(i)) << "column " << i;
+        }
+        EXPECT_EQ(table.Cell(count, 2), "");
+    }
+}
+
+TEST(LogTableTest, RowsFromLinesAndWrittenCellsStayApart) {
+    LogTable table;
+    const std::vector<std::string> lines = {"r0a\tr0b", "r1a\tr1b\tr1c", "", "r3a"};
+    for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
+        table.SetRowFromLine(row, lines[static_cast<std::size_t>(row)]);
+    }
+    table.SetCell(1, 1, "written");
+    table.SetCell(5, 3, "beyond");
+
+    EXPECT_EQ(RowCells(table, 0, 3), (std::vector<std::string>{"r0a", "r0b", ""}));
+    EXPECT_EQ(RowCells(table, 1, 3), (std::vector<std::string>{"r1a", "written", "r1c"}));
+    EXPECT_EQ(RowCells(table, 2, 2), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(RowCells(table, 3, 6), (std::vector<std::string>{"r3a", "", "", "", "", "beyond"}));
+}
+
+TEST(LogTableTest, WritingALineOverARowChangesOnlyTheCellsItHasFieldsFor) {
+    struct Case {
+        const char* Name;
+        std::string First;
+        std::string Second;
+        std::vector<std::string> Row;
+    };
+    const Case cases[] = {
+        {"shorter line keeps the further cells", "a\tb\tc", "x", {"x", "b", "c"}},
+        {"longer line replaces all", "a", "x\ty\tz", {"x", "y", "z"}},
+        {"line with LFs over a plain one", "a\tb\tc", "x\ny\tw", {"xy", "w", "c"}},
+        {"plain line over one with LFs", "a\n\tb\n\tc", "x", {"x", "b", "c"}},
+        {"wide row over a narrow one", "a\tb\tc", std::string(300, 'x'), {std::string(300, 'x'), "b", "c"}},
+        {"narrow row over a wide one",
+         "a\t" + std::string(300, 'b') + "\tc",
+         "x",
+         {"x", std::string(300, 'b'), "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LogTable table;
+        table.SetRowFromLine(2, c.First);
+        table.SetRowFromLine(2, c.Second);
+        EXPECT_EQ(RowCells(table, 2, 3), c.Row);
+    }
+}
+
+TEST(LogTableTest, LineOverWrittenCellsReplacesOnlyItsFields) {
+    LogTable table;
+    table.SetCell(0, 2, "old0");
+    table.SetCell(1, 2, "old1");
+    table.SetCell(4, 2, "total");
+    table.SetRowFromLine(2, "a\tb\tc");
+    EXPECT_EQ(RowCells(table, 2, 5), (std::vector<std::string>{"a", "b", "c", "", "total"}));
+
+    // A computed total written after the line replaces the field at its position.
+    table.SetRowFromLine(3, "a\tb\tc\td\tfield");
+    table.SetCell(4, 3, "3.875");
+    EXPECT_EQ(RowCells(table, 3, 5), (std::vector<std::string>{"a", "b", "c", "d", "3.875"}));
+}
+
+// Many owned texts of many sizes, so the table's storage grows through several blocks; each cell
+// must still read back its own text.
+TEST(LogTableTest, KeepsManyWrittenTextsOfAnySize) {
+    LogTable table;
+    const std::size_t bigSizes[] = {
+        0xFFFE, 0xFFFF, 0x10000, (std::size_t{1} << 20) - 8, std::size_t{1} << 20, (std::size_t{1} << 20) + 1,
+        3 << 20};
+    auto textOf = [](int col, int row) {
+        const std::size_t length = static_cast<std::size_t>((col * 131 + row * 17) % 400);
+        return std::string(length, static_cast<char>('a' + (col + row) % 26)) + std::to_string(row);
+    };
+    for (int row = 0; row < 4000; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            table.SetCell(col, row, textOf(col, row));
+        }
+        if (row % 600 == 0) {
+            const std::size_t size = bigSizes[static_cast<std::size_t>(row / 600)];
+            table.SetCell(9, row, std::string(size, 'B'));
+        }
+    }
+    for (int row = 0; row < 4000; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            ASSERT_EQ(table.Cell(col, row), textOf(col, row)) << "column " << col << ", row " << row;
+        }
+        if (row % 600 == 0) {
+            const std::size_t size = bigSizes[static_cast<std::size_t>(row / 600)];
+            ASSERT_EQ(table.Cell(9, row), std::string(size, 'B')) << "row " << row;
+        }
+    }
+}
+
+TEST(LogTableTest, FirstWrittenTextMayBeLarge) {
+    for (std::size_t size : {std::size_t{0xFFFF}, std::size_t{1} << 20, (std::size_t{1} << 20) + 100}) {
+        SCOPED_TRACE(size);
+        LogTable table;
+        table.SetCell(0, 0, std::string(size, 'q'));
+        table.SetCell(1, 0, "small");
+        table.SetCell(2, 0, "");
+        EXPECT_EQ(table.Cell(0, 0), std::string(size, 'q'));
+        EXPECT_EQ(table.Cell(1, 0), "small");
+        EXPECT_EQ(table.Cell(2, 0), "");
+    }
+}
+
+} // namespace
+} // namespace svo
