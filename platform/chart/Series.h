@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <span>
+
+class QCPGraph;
+
+namespace svo {
+
+class TChart;
+class TChartAxis;
+
+// A series of points kept in ascending x: a new point goes after every point whose x is not greater,
+// so points of equal x stay in the order they were added. It belongs to its chart; hold it through a
+// QPointer, since the user may delete it in the chart editor.
+class TChartSeries : public QObject {
+    Q_OBJECT
+public:
+    ~TChartSeries() override;
+
+    QString Title() const;
+    void SetTitle(const QString& title);
+    bool Visible() const;
+    void SetVisible(bool visible);
+    QColor SeriesColor() const { return color_; }
+    void SetSeriesColor(const QColor& color);
+
+    void Clear();
+    // The point is drawn in the series' colour and has no label.
+    void AddXY(double x, double y);
+    // Replaces every point; the same result as adding the pairs one by one. Throws EListError when
+    // the two spans differ in length.
+    void SetPoints(std::span<const double> xs, std::span<const double> ys);
+    int Count() const;
+    double XValue(int index) const;
+    double YValue(int index) const;
+
+    TChartAxis& HorizAxis() const { return *horizontal_; }
+    TChartAxis& VertAxis() const { return *vertical_; }
+    void SetAxes(TChartAxis& horizontal, TChartAxis& vertical);
+
+    QCPGraph& Graph() const { return graph_; }
+    TChart& ParentChart() const { return chart_; }
+
+protected:
+    TChartSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical);
+    virtual void ApplyStyle() = 0;
+    void Changed();
+
+    TChart& chart_;
+    QCPGraph& graph_;
+    TChartAxis* horizontal_;
+    TChartAxis* vertical_;
+    QColor color_ = Qt::red;
+};
+
+// Lines between the points, no markers.
+class TLineSeries : public TChartSeries {
+    Q_OBJECT
+public:
+    TLineSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical);
+
+    int LineWidth() const { return lineWidth_; }
+    void SetLineWidth(int width);
+    // Qt::SolidLine, Qt::DotLine and Qt::DashDotLine are the layouts' styles; any Qt style works.
+    Qt::PenStyle LineStyle() const { return lineStyle_; }
+    void SetLineStyle(Qt::PenStyle style);
+
+protected:
+    void ApplyStyle() override;
+
+private:
+    int lineWidth_ = 1;
+    Qt::PenStyle lineStyle_ = Qt::SolidLine;
+};
+
+// Filled square markers without outline, no lines.
+class TPointSeries : public TChartSeries {
+    Q_OBJECT
+public:
+    TPointSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical);
+
+    // Side of a marker in pixels.
+    int MarkerSize() const { return markerSize_; }
+    void SetMarkerSize(int size);
+
+protected:
+    void ApplyStyle() override;
+
+private:
+    int markerSize_ = 9;
+};
+
+} // namespace svo
