@@ -1,8 +1,10 @@
 #include "platform/chart/Chart.h"
 
 #include "platform/chart/ChartDecoration.h"
+#include "platform/chart/ValueFormat.h"
 #include "platform/runtime/Exceptions.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <algorithm>
@@ -13,6 +15,12 @@ namespace {
 
 // A left drag shorter than this in either direction neither zooms nor undoes.
 constexpr int LeastDrag = 4;
+
+void TakeFrom(QCPLayoutGrid& grid, QCPLayoutElement* element) {
+    if (grid.elements(false).contains(element)) {
+        grid.take(element);
+    }
+}
 
 } // namespace
 
@@ -25,7 +33,8 @@ TChart::TChart(QWidget* parent) : QCustomPlot(parent) {
     footer_ = new TChartTextBand(*this);
     footer_->SetAlignment(Qt::AlignRight);
 
-    QCPAxisRect* rect = axisRect();
+    plotArea_ = axisRect();
+    QCPAxisRect* rect = plotArea_;
     plotLayout()->take(rect);
     plotLayout()->simplify();
     middle_ = new QCPLayoutGrid;
@@ -39,6 +48,8 @@ TChart::TChart(QWidget* parent) : QCustomPlot(parent) {
 
     rect->insetLayout()->take(legend);
     legendCell_ = new QCPLayoutGrid;
+    // Owned by the chart while the hidden legend's cell is out of the layout.
+    legendCell_->setParent(this);
     legendFillerBefore_ = new QCPLayoutElement(this);
     legendFillerAfter_ = new QCPLayoutElement(this);
     legend->setVisible(false);
@@ -79,7 +90,7 @@ void TChart::ApplyBackground() {
     } else {
         setBackground(QBrush(panelColor_));
     }
-    axisRect()->setBackground(backWallTransparent_ ? QBrush(Qt::NoBrush) : QBrush(backWallColor_));
+    plotArea_->setBackground(backWallTransparent_ ? QBrush(Qt::NoBrush) : QBrush(backWallColor_));
     Refresh();
 }
 
@@ -206,17 +217,19 @@ void TChart::RebuildLegend() {
 
 // A hidden legend takes no room: its cell leaves the layout.
 void TChart::PlaceLegend() {
-    middle_->take(axisRect());
-    middle_->take(legendCell_);
+    for (QCPLayoutElement* element :
+         {static_cast<QCPLayoutElement*>(plotArea_), static_cast<QCPLayoutElement*>(legendCell_)}) {
+        TakeFrom(*middle_, element);
+    }
     middle_->simplify();
     for (QCPLayoutElement* element :
          {static_cast<QCPLayoutElement*>(legend), legendFillerBefore_, legendFillerAfter_}) {
-        legendCell_->take(element);
+        TakeFrom(*legendCell_, element);
     }
     legendCell_->simplify();
 
     if (!legend->visible()) {
-        middle_->addElement(0, 0, axisRect());
+        middle_->addElement(0, 0, plotArea_);
         Refresh();
         return;
     }
@@ -236,22 +249,22 @@ void TChart::PlaceLegend() {
     }
     switch (legendAlignment_) {
     case TLegendAlignment::Right:
-        middle_->addElement(0, 0, axisRect());
+        middle_->addElement(0, 0, plotArea_);
         middle_->addElement(0, 1, legendCell_);
         middle_->setColumnStretchFactors({1.0, Least});
         break;
     case TLegendAlignment::Left:
         middle_->addElement(0, 0, legendCell_);
-        middle_->addElement(0, 1, axisRect());
+        middle_->addElement(0, 1, plotArea_);
         middle_->setColumnStretchFactors({Least, 1.0});
         break;
     case TLegendAlignment::Top:
         middle_->addElement(0, 0, legendCell_);
-        middle_->addElement(1, 0, axisRect());
+        middle_->addElement(1, 0, plotArea_);
         middle_->setRowStretchFactors({Least, 1.0});
         break;
     case TLegendAlignment::Bottom:
-        middle_->addElement(0, 0, axisRect());
+        middle_->addElement(0, 0, plotArea_);
         middle_->addElement(1, 0, legendCell_);
         middle_->setRowStretchFactors({1.0, Least});
         break;
@@ -329,7 +342,7 @@ void TChart::RememberZoomStart() {
 }
 
 void TChart::ZoomRect(const QRect& pixels) {
-    const QRect area = pixels.normalized() & axisRect()->rect();
+    const QRect area = pixels.normalized() & plotArea_->rect();
     if (area.width() < 1 || area.height() < 1) {
         return;
     }
@@ -348,7 +361,7 @@ void TChart::Scroll(const QPoint& distance) {
         return;
     }
     RememberZoomStart();
-    const QRect area = axisRect()->rect();
+    const QRect area = plotArea_->rect();
     for (auto& axis : axes_) {
         const int pixels = axis->Horizontal() ? area.width() : area.height();
         if (pixels <= 0) {
@@ -379,7 +392,7 @@ void TChart::UndoZoom() {
 void TChart::mousePressEvent(QMouseEvent* event) {
     QCustomPlot::mousePressEvent(event);
     const QPoint pos = event->position().toPoint();
-    if (drag_ != DragKind::None || !axisRect()->rect().contains(pos)) {
+    if (drag_ != DragKind::None || !plotArea_->rect().contains(pos)) {
         return;
     }
     if (event->button() == Qt::LeftButton) {
@@ -436,6 +449,39 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
     } else if (distance.x() <= -LeastDrag || distance.y() <= -LeastDrag) {
         UndoZoom();
     }
+}
+
+// The end labels of an axis stand out beyond the plot area by half their size; the plot area keeps
+// that much room from the chart's edge.
+void TChart::ReserveLabelOverhang() {
+    QMargins least;
+    for (const auto& axis : axes_) {
+        if (!axis->Visible() || !axis->LabelsVisible()) {
+            continue;
+        }
+        const QFontMetrics metrics(axis->LabelFont());
+        if (axis->Horizontal()) {
+            int widest = 0;
+            for (double end : {axis->Minimum(), axis->Maximum()}) {
+                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(
+                                              FormatAxisValue(end, axis->Decimals()))));
+            }
+            least.setLeft(std::max(least.left(), widest / 2 + 2));
+            least.setRight(std::max(least.right(), widest / 2 + 2));
+        } else {
+            least.setTop(std::max(least.top(), metrics.height() / 2 + 2));
+            least.setBottom(std::max(least.bottom(), metrics.height() / 2 + 2));
+        }
+    }
+    plotArea_->setMinimumMargins(least);
+}
+
+// Ticks are made before the plot area is laid out, and how many labels fit depends on its size: a
+// second pass labels the axes for the size that the first one settled.
+void TChart::updateLayout() {
+    ReserveLabelOverhang();
+    QCustomPlot::updateLayout();
+    QCustomPlot::updateLayout();
 }
 
 void TChart::mouseDoubleClickEvent(QMouseEvent* event) {

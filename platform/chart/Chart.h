@@ -86,6 +86,9 @@ public:
     QFont LegendFont() const;
     void SetLegendFont(const QFont& font);
 
+    // The plot area with the four axes.
+    QCPAxisRect& PlotArea() const { return *plotArea_; }
+
     TChartAxis& LeftAxis() { return *axes_[0]; }
     TChartAxis& BottomAxis() { return *axes_[1]; }
     TChartAxis& TopAxis() { return *axes_[2]; }
@@ -124,6 +127,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void updateLayout() override;
 
 private:
     friend class TChartAxis;
@@ -131,6 +135,7 @@ private:
     friend class ChartDecoration;
 
     void RememberZoomStart();
+    void ReserveLabelOverhang();
     void ApplyBackground();
     void ApplyOuterMargins();
     void RebuildLegend();
@@ -139,6 +144,7 @@ private:
 
     enum class DragKind { None, Left, Right };
 
+    QCPAxisRect* plotArea_;
     TChartTextBand* title_;
     TChartTextBand* footer_;
     QCPLayoutGrid* middle_;

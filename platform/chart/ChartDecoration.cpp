@@ -11,34 +11,39 @@ void ChartDecoration::applyDefaultAntialiasingHint(QCPPainter* painter) const {
     painter->setAntialiasing(false);
 }
 
-// Draws one bevel ring inside outer and shrinks outer by it.
+namespace {
+
+// A one-pixel ring on the edge of r.
+void DrawRing(QCPPainter* painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    painter->setPen(QPen(topLeft, 1));
+    painter->drawLine(r.topLeft(), r.topRight());
+    painter->drawLine(r.topLeft(), r.bottomLeft());
+    painter->setPen(QPen(bottomRight, 1));
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    painter->drawLine(r.topRight(), r.bottomRight());
+}
+
+} // namespace
+
+// Draws one bevel inside outer and shrinks outer by it.
 void ChartDecoration::DrawBevel(QCPPainter* painter, QRect& outer, TBevel bevel) const {
     if (bevel == TBevel::None) {
         return;
     }
     const QColor light = Qt::white;
     const QColor dark = Qt::gray;
-    const QColor topLeft = bevel == TBevel::Raised ? light : dark;
-    const QColor bottomRight = bevel == TBevel::Raised ? dark : light;
     for (int i = 0; i < chart_.BevelWidth(); ++i) {
-        const QRect r = outer.adjusted(i, i, -i, -i);
-        painter->setPen(QPen(topLeft, 1));
-        painter->drawLine(r.topLeft(), r.topRight());
-        painter->drawLine(r.topLeft(), r.bottomLeft());
-        painter->setPen(QPen(bottomRight, 1));
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->drawLine(r.topRight(), r.bottomRight());
+        DrawRing(painter, outer, bevel == TBevel::Raised ? light : dark,
+                 bevel == TBevel::Raised ? dark : light);
+        outer.adjust(1, 1, -1, -1);
     }
-    outer.adjust(chart_.BevelWidth(), chart_.BevelWidth(), -chart_.BevelWidth(), -chart_.BevelWidth());
 }
 
 void ChartDecoration::draw(QCPPainter* painter) {
-    QRect outer = chart_.viewport().adjusted(0, 0, -1, -1);
+    QRect outer = chart_.viewport();
     DrawBevel(painter, outer, chart_.BevelOuter());
     for (int i = 0; i < chart_.BorderWidth(); ++i) {
-        painter->setPen(QPen(chart_.PanelColor(), 1));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(outer);
+        DrawRing(painter, outer, chart_.PanelColor(), chart_.PanelColor());
         outer.adjust(1, 1, -1, -1);
     }
     DrawBevel(painter, outer, chart_.BevelInner());
@@ -48,7 +53,7 @@ void ChartDecoration::draw(QCPPainter* painter) {
         QPen pen(chart_.FrameColor(), chart_.FrameWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(chart_.axisRect()->rect()));
+        painter->drawRect(QRectF(chart_.PlotArea().rect()));
     }
 }
 
