@@ -1,6 +1,7 @@
 // Times ReadLogFile on large generated logs, and the work of one plot over a million rows.
 #include "bench/BenchLogs.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/FileBuffer.h"
 #include "reader/LoadedLog.h"
 #include "reader/ReadLogFile.h"
 #include "reader/TimeAxis.h"
@@ -47,6 +48,37 @@ void BM_ReadLogFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLogFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The parts of a reading: the file into memory alone, and the table built from a file already there.
+void BM_ReadWholeFile(benchmark::State& state) {
+    const std::string path = BenchLogPath(state.range(0));
+    for (auto _ : state) {
+        auto buffer = FileBuffer::ReadWholeFile(path);
+        state.PauseTiming();
+        buffer.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(std::filesystem::file_size(path)) *
+                            static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_ReadWholeFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadLogFromMemory(benchmark::State& state) {
+    const std::shared_ptr<const FileBuffer> buffer = FileBuffer::ReadWholeFile(BenchLogPath(state.range(0)));
+    for (auto _ : state) {
+        auto log = std::make_unique<LoadedLog>();
+        bool failed = true;
+        SilentReports reports;
+        ReadLogFile(buffer, failed, *log, reports);
+        state.PauseTiming();
+        if (failed) {
+            state.SkipWithError("the benchmark log was rejected");
+        }
+        log.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReadLogFromMemory)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 struct PlotPoint {
     double X;
     double Y;
@@ -61,6 +93,72 @@ LoadedLog& MillionRowLog() {
     }();
     return *log;
 }
+
+// Per-call costs of the conversions a reading and a plot make for every row, on texts like the
+// generated log's: a reading converts the eight fractions and writes two totals per row; a plot
+// converts four date cells and one value per row and computes one coordinate.
+const std::vector<std::string>& FractionTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> result;
+        const LoadedLog& log = MillionRowLog();
+        for (int row = 2; row < 2 + 4096; ++row) {
+            for (int col = 4; col < 12; ++col) {
+                result.emplace_back(log.StringGrid1.Cell(col, row));
+            }
+        }
+        return result;
+    }();
+    return texts;
+}
+
+void BM_StrToFloat(benchmark::State& state) {
+    const std::vector<std::string>& texts = FractionTexts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(StrToFloat(texts[i]));
+        i = i + 1 == texts.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_StrToFloat);
+
+void BM_FloatToChars(benchmark::State& state) {
+    // Sums of four fractions, as the totals are: many need the second, 15-digit formatting.
+    std::vector<double> sums;
+    const std::vector<std::string>& texts = FractionTexts();
+    for (std::size_t i = 0; i + 4 <= texts.size(); i += 4) {
+        sums.push_back(StrToFloat(texts[i]) + StrToFloat(texts[i + 1]) + StrToFloat(texts[i + 2]) +
+                       StrToFloat(texts[i + 3]));
+    }
+    std::size_t i = 0;
+    char text[FloatTextCapacity];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FloatToChars(sums[i], text));
+        benchmark::ClobberMemory();
+        i = i + 1 == sums.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_FloatToChars);
+
+void BM_StrToInt(benchmark::State& state) {
+    static constexpr std::string_view Texts[] = {"1990", "12", "31", "23", "2004", "7", "1", "0"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(StrToInt(Texts[i]));
+        i = (i + 1) % std::size(Texts);
+    }
+}
+BENCHMARK(BM_StrToInt);
+
+void BM_TimeCoordinateYears(benchmark::State& state) {
+    RowDate date{1990, 1, 1, 0};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TimeCoordinate(1, true, date));
+        date.Hour = date.Hour == 23 ? 0 : date.Hour + 1;
+        date.Day = date.Day == 28 ? 1 : date.Day + 1;
+        date.Month = date.Month == 12 ? 1 : date.Month + 1;
+    }
+}
+BENCHMARK(BM_TimeCoordinateYears);
 
 // What the main chart does for one variable: every data row's date and value become a point, the
 // value range is tracked, and the points are put in order of time when they are not already.

@@ -3,7 +3,7 @@
 # times each, interleaved so that the machine's noise falls on both alike, and prints the medians of
 # the reading time, the whole process's wall time and its peak RSS (/usr/bin/time -v).
 #
-#   bench/compare_pandas.sh            # 5 repetitions each
+#   bench/compare_pandas.sh            # 7 repetitions each
 #   REPEAT=9 bench/compare_pandas.sh
 # SVO_BENCH_BUILD: build folder (default build-bench, configured and built here when it has no
 # read_log_once); SVO_BENCH_DIR: folder of the generated log (default /tmp, as reader_benchmark).
@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SVO_BENCH_BUILD:-$root/build-bench}
 folder=${SVO_BENCH_DIR:-/tmp}
-repeat=${REPEAT:-5}
+repeat=${REPEAT:-7}
 rows=1000000
 columns=20
 log="$folder/svo_bench_${rows}x${columns}.Vlf"
