@@ -306,12 +306,14 @@ int LogTable::SetRowFromLine(int row, std::string_view line) {
     return static_cast<int>(fieldCount);
 }
 
-void LogTable::ReserveRows(std::size_t rowCount, std::size_t lineFields) {
+void LogTable::ReserveRows(std::size_t rowCount, std::size_t lineFields, std::span<const int> cellColumns) {
     rowLines_.reserve(rowCount);
     fieldLengths_.reserve(rowCount * (lineFields + 1));
-    for (std::vector<std::uint64_t>& column : ownedCells_) {
-        if (!column.empty()) {
-            column.reserve(rowCount);
+    // Only these columns: every profile column owns its name, and a row of room in each would be far
+    // more than the file.
+    for (int col : cellColumns) {
+        if (col >= 0 && static_cast<std::size_t>(col) < ownedCells_.size()) {
+            ownedCells_[static_cast<std::size_t>(col)].reserve(rowCount);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,9 +41,10 @@ public:
     // Keeps buffer alive as long as cells may point into it (until Clear).
     void KeepAlive(std::shared_ptr<const FileBuffer> buffer);
 
-    // Room for rows up to rowCount written from lines of about lineFields fields, so that a large
-    // file is loaded without copying what has been loaded so far. Only a hint.
-    void ReserveRows(std::size_t rowCount, std::size_t lineFields);
+    // Room for rows up to rowCount written from lines of about lineFields fields, and for a written
+    // cell in each of them in cellColumns (the computed totals), so that a large file is loaded
+    // without copying what has been loaded so far. Only a hint.
+    void ReserveRows(std::size_t rowCount, std::size_t lineFields, std::span<const int> cellColumns);
 
     // Every cell, inside the counts or not, becomes empty; both counts become 1.
     void Clear();

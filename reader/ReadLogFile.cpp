@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <span>
+#include <vector>
 
 namespace svo {
 
@@ -195,7 +197,7 @@ void WriteTotal(LogTable& grid, const FractionGroup& group, int row) {
 
 // Sizes the table for the data lines from the length of the first few, so that a large file is not
 // copied again and again while its table grows.
-void ReserveForDataLines(const TextFile& file, LogTable& grid) {
+void ReserveForDataLines(const TextFile& file, LogTable& grid, std::span<const int> totalColumns) {
     constexpr int SampleLines = 64;
     TextFile probe = file;
     int lines = 0;
@@ -209,7 +211,11 @@ void ReserveForDataLines(const TextFile& file, LogTable& grid) {
         return;
     }
     const std::size_t estimate = file.BytesLeft() / sampled * static_cast<std::size_t>(lines) * 5 / 4 + 16;
-    grid.ReserveRows(std::min(estimate, file.BytesLeft() + 1), static_cast<std::size_t>(grid.ColCount()));
+    // A line has at most one field more than characters, so blank lines after a wide names line do
+    // not make room for every column in each of them.
+    const std::size_t fields =
+        std::min(static_cast<std::size_t>(grid.ColCount()), sampled / static_cast<std::size_t>(lines) + 1);
+    grid.ReserveRows(std::min(estimate, file.BytesLeft() + 1), fields, totalColumns);
 }
 
 void ReadOpenLog(TextFile& file, bool& Failed, LoadedLog& log, LogReports& reports) {
@@ -255,7 +261,14 @@ void ReadOpenLog(TextFile& file, bool& Failed, LoadedLog& log, LogReports& repor
         grid.SetColCount(static_cast<long long>(unitCount) + (log.HasTotalDM ? 2 : 1));
     }
 
-    ReserveForDataLines(file, grid);
+    std::vector<int> totalColumns;
+    if (log.HasTotalDM) {
+        totalColumns.push_back(dryMatter.Total);
+    }
+    if (log.HasTotalN) {
+        totalColumns.push_back(nitrogen.Total);
+    }
+    ReserveForDataLines(file, grid, totalColumns);
     int row = 2;
     while (!file.Eof()) {
         if (row == INT_MAX) {
