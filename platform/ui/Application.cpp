@@ -22,15 +22,31 @@ void TApplication::Terminate() {
     QCoreApplication::quit();
 }
 
-// Handlers run in the guard already; this catches what an overridden event function lets escape,
-// so that nothing unwinds into the event loop.
+void TApplication::EnterModalLoop(std::function<void()> betweenHandlers) {
+    modalLoops_.push_back({dispatchDepth_, std::move(betweenHandlers)});
+}
+
+void TApplication::LeaveModalLoop() {
+    modalLoops_.pop_back();
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    ++dispatchDepth_;
+    // Handlers run in the guard already; this catches what an overridden event function lets
+    // escape, so that nothing unwinds into the event loop.
     try {
-        return QApplication::notify(receiver, event);
+        handled = QApplication::notify(receiver, event);
     } catch (...) {
         ReportCurrentException();
-        return false;
     }
+    --dispatchDepth_;
+    if (!modalLoops_.empty() && modalLoops_.back().DispatchDepth == dispatchDepth_) {
+        // Copied: the check may end the loop that registered it.
+        const std::function<void()> betweenHandlers = modalLoops_.back().BetweenHandlers;
+        betweenHandlers();
+    }
+    return handled;
 }
 
 bool TApplication::event(QEvent* event) {

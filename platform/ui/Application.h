@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
         return raw;
     }
 
+    // A modal loop registers what to run between handlers: after each event that the loop itself
+    // dispatches, not after those dispatched inside a handler that processes messages. The check
+    // must not throw.
+    void EnterModalLoop(std::function<void()> betweenHandlers);
+    void LeaveModalLoop();
+
     bool notify(QObject* receiver, QEvent* event) override;
 
 protected:
@@ -49,6 +56,12 @@ private:
     QString title_;
     QString helpFile_;
     bool terminated_ = false;
+    int dispatchDepth_ = 0;
+    struct TModalLoop {
+        int DispatchDepth;
+        std::function<void()> BetweenHandlers;
+    };
+    std::vector<TModalLoop> modalLoops_;
     std::vector<std::unique_ptr<QWidget>> ownedWindows_;
 };
 

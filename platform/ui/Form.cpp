@@ -5,10 +5,11 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/WindowSizing.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
+
+#include <utility>
 
 namespace svo {
 
@@ -18,51 +19,72 @@ TForm::~TForm() = default;
 
 void TForm::SetModalResult(TModalResult result) {
     modalResult_ = result;
-    // The modal loop may be waiting for a message; it must look at the new result.
-    if (showingModal_) {
-        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
-            dispatcher->wakeUp();
-        }
-    }
 }
 
 TModalResult TForm::ShowModal() {
     modalResult_ = mrNone;
     showingModal_ = true;
+    showingEnded_ = false;
+    closeError_ = nullptr;
     setWindowModality(Qt::ApplicationModal);
 
     // However the showing ends, an error in the close query included, the window leaves the screen.
     struct TEndShowing {
         TForm& Form;
         ~TEndShowing() {
+            Application().LeaveModalLoop();
             Form.hide();
             Form.setWindowModality(Qt::NonModal);
             Form.showingModal_ = false;
         }
-    } endShowing{*this};
+    };
+    Application().EnterModalLoop([this] { EndShowingIfClosing(); });
+    TEndShowing endShowing{*this};
 
     show();
     raise();
     activateWindow();
     for (;;) {
-        if (Application().Terminated()) {
-            modalResult_ = mrCancel;
+        EndShowingIfClosing();
+        if (showingEnded_) {
             break;
         }
-        if (modalResult_ != mrNone) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    if (closeError_) {
+        std::rethrow_exception(std::exchange(closeError_, nullptr));
+    }
+    return modalResult_;
+}
+
+// Runs between handlers only: at the start of the modal loop and after each event it dispatched.
+void TForm::EndShowingIfClosing() {
+    if (showingEnded_) {
+        return;
+    }
+    if (Application().Terminated()) {
+        modalResult_ = mrCancel;
+        showingEnded_ = true;
+    } else if (modalResult_ != mrNone) {
+        try {
             if (CloseQuery()) {
                 if (OnClose) {
                     OnClose();
                 }
-                break;
+                showingEnded_ = true;
+            } else {
+                modalResult_ = mrNone;
             }
-            modalResult_ = mrNone;
+        } catch (...) {
+            // Reaches the code that showed the window, once the loop has ended.
+            closeError_ = std::current_exception();
+            showingEnded_ = true;
         }
-        // One pass of the loop is one dispatch of pending messages; handlers run inside it, so the
-        // checks above happen only between handlers.
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    return modalResult_;
+    if (showingEnded_) {
+        // Events still queued in this dispatch find the window gone, as they would after the loop.
+        hide();
+    }
 }
 
 void TForm::Close() {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 
 namespace svo {
@@ -62,12 +63,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void EndShowingIfClosing();
     bool CloseQuery();
     void ApplyWindowFlags();
     TButton* FindResponsiveButton(bool cancel) const;
 
     TModalResult modalResult_ = mrNone;
     bool showingModal_ = false;
+    bool showingEnded_ = false;
+    std::exception_ptr closeError_;
     TWindowFrame frame_ = TWindowFrame::Sizeable;
     bool stayOnTop_ = false;
     bool screenCentred_ = false;

@@ -1,0 +1,137 @@
+#include "platform/ui/ErrorBoxes.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageBoxRecorder.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace svo {
+namespace {
+
+TEST(ErrorBoxesTest, UnhandledErrorTextEndsInOneFullStop) {
+    struct TCase {
+        const char* Name;
+        const char* Message;
+        const char* Shown;
+    };
+    const TCase cases[] = {
+        {"no full stop", "'x' is not a valid integer value", "'x' is not a valid integer value."},
+        {"full stop already", "I/O error 2.", "I/O error 2."},
+        {"ends in an ellipsis", "Reading...", "Reading..."},
+        {"ends in a blank", "Axis ", "Axis ."},
+        {"ends in another mark", "Stop!", "Stop!."},
+        {"empty", "", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(UnhandledErrorText(QString::fromUtf8(c.Message)), QString::fromUtf8(c.Shown));
+    }
+}
+
+TEST(ErrorBoxesTest, RecorderReceivesBothBoxesInsteadOfShowingThem) {
+    TMessageBoxRecorder recorder;
+    ShowUnhandledError(QStringLiteral("Invalid argument to time encode"));
+    ShowErrorBox(QStringLiteral("Error detected in the input file"));
+
+    ASSERT_EQ(recorder.Boxes().size(), 2u);
+    const TMessageBoxRecord& unhandled = recorder.Boxes()[0];
+    EXPECT_EQ(unhandled.Caption, Application().Title());
+    EXPECT_EQ(unhandled.Text, QStringLiteral("Invalid argument to time encode."));
+    EXPECT_EQ(unhandled.Icon, QMessageBox::Critical);
+    EXPECT_EQ(unhandled.Buttons, QStringList{QStringLiteral("OK")});
+
+    const TMessageBoxRecord& own = recorder.Boxes()[1];
+    EXPECT_EQ(own.Caption, QStringLiteral("Error"));
+    EXPECT_EQ(own.Text, QStringLiteral("Error detected in the input file"));
+    EXPECT_EQ(own.Icon, QMessageBox::Critical);
+    EXPECT_EQ(own.Buttons, QStringList{QStringLiteral("OK")});
+}
+
+TEST(ErrorBoxesTest, RecorderGivesTheBoxesBackWhenItEnds) {
+    {
+        TMessageBoxRecorder outer;
+        {
+            TMessageBoxRecorder inner;
+            ShowErrorBox(QStringLiteral("inner"));
+            EXPECT_EQ(inner.Boxes().size(), 1u);
+        }
+        ShowErrorBox(QStringLiteral("outer"));
+        ASSERT_EQ(outer.Boxes().size(), 1u);
+        EXPECT_EQ(outer.Boxes()[0].Text, QStringLiteral("outer"));
+    }
+    EXPECT_FALSE(SetMessageBoxSink({}));
+}
+
+// What the real box showed, read while it is open; OK is then pressed.
+struct TSeenBox {
+    bool Seen = false;
+    QString Caption;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QStringList Buttons;
+    QPoint Position;
+    QSize Size;
+};
+
+void PressOkWhenTheBoxOpens(TSeenBox& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        seen.Seen = true;
+        seen.Caption = box->windowTitle();
+        seen.Text = box->text();
+        seen.Icon = box->icon();
+        for (QAbstractButton* button : box->buttons()) {
+            seen.Buttons << button->text();
+        }
+        seen.Position = box->frameGeometry().topLeft();
+        seen.Size = box->frameGeometry().size();
+        box->buttons().front()->click();
+    });
+}
+
+TEST(ErrorBoxesTest, RealBoxesShowCaptionIconTextAndOneOkButton) {
+    struct TCase {
+        const char* Name;
+        void (*Show)();
+        QString Caption;
+        QString Text;
+    };
+    const TCase cases[] = {
+        {"unhandled error", [] { ShowUnhandledError(QStringLiteral("I/O error 5")); }, Application().Title(),
+         QStringLiteral("I/O error 5.")},
+        {"program's error box", [] { ShowErrorBox(QStringLiteral("Error detected in the input file")); },
+         QStringLiteral("Error"), QStringLiteral("Error detected in the input file")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSeenBox seen;
+        PressOkWhenTheBoxOpens(seen);
+        c.Show();
+        ASSERT_TRUE(seen.Seen);
+        EXPECT_EQ(seen.Caption, c.Caption);
+        EXPECT_EQ(seen.Text, c.Text);
+        EXPECT_EQ(seen.Icon, QMessageBox::Critical);
+        EXPECT_EQ(seen.Buttons, QStringList{QStringLiteral("OK")});
+    }
+}
+
+TEST(ErrorBoxesTest, ProgramsErrorBoxIsCentredOnTheScreen) {
+    TSeenBox seen;
+    PressOkWhenTheBoxOpens(seen);
+    ShowErrorBox(QStringLiteral("Error detected in the input file"));
+    ASSERT_TRUE(seen.Seen);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(seen.Position.x(), (screen.width() - seen.Size.width()) / 2);
+    EXPECT_EQ(seen.Position.y(), (screen.height() - seen.Size.height()) / 2);
+}
+
+} // namespace
+} // namespace svo
