@@ -1,0 +1,181 @@
+#include "platform/chart/Chart.h"
+#include "platform/chart/Layouts.h"
+#include "platform/runtime/Exceptions.h"
+#include "reader/NiceAxisRange.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace svo {
+namespace {
+
+// The axis holds what was written, and so does what QCustomPlot draws from.
+void ExpectRange(const TChartAxis& axis, double minimum, double maximum, double increment) {
+    EXPECT_EQ(axis.Minimum(), minimum);
+    EXPECT_EQ(axis.Maximum(), maximum);
+    EXPECT_EQ(axis.Increment(), increment);
+    if (minimum < maximum) {
+        EXPECT_EQ(axis.Axis().range().lower, minimum);
+        EXPECT_EQ(axis.Axis().range().upper, maximum);
+    }
+}
+
+TEST(ChartAxis, RefusesBoundsThatCrossWithTheExactTexts) {
+    struct Case {
+        const char* Name;
+        void (*Write)(TChartAxis&);
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"minimum above maximum", [](TChartAxis& a) { a.SetMinimum(26); },
+         "Axis Minimum Value must be <= Maximum"},
+        {"maximum below minimum", [](TChartAxis& a) { a.SetMaximum(-1); },
+         "Axis Maximum Value must be >= Minimum"},
+        {"negative increment", [](TChartAxis& a) { a.SetIncrement(-0.5); }, "Axis increment must be >= 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TChart chart;
+        SetAxisRange(chart.BottomAxis(), {0, 25, 5});
+        try {
+            c.Write(chart.BottomAxis());
+            ADD_FAILURE() << "no error";
+        } catch (const EChartAxisError& error) {
+            EXPECT_EQ(error.Message(), c.Message);
+        }
+        ExpectRange(chart.BottomAxis(), 0, 25, 5);
+    }
+}
+
+TEST(ChartAxis, AcceptsEqualBoundsAndAZeroIncrement) {
+    TChart chart;
+    SetAxisRange(chart.LeftAxis(), {0, 25, 5});
+    chart.LeftAxis().SetMinimum(25);
+    ExpectRange(chart.LeftAxis(), 25, 25, 5);
+    chart.LeftAxis().SetMaximum(25);
+    chart.LeftAxis().SetIncrement(0);
+    ExpectRange(chart.LeftAxis(), 25, 25, 0);
+    // Drawing a zero-width range must not fail either.
+    chart.resize(400, 300);
+    chart.replot();
+    EXPECT_GT(chart.LeftAxis().Axis().range().size(), 0);
+}
+
+TEST(ChartAxis, SetAxisRangeMovesTheRealAxisWithoutError) {
+    struct Case {
+        const char* Name;
+        AxisRange From;
+        AxisRange To;
+    };
+    const Case cases[] = {
+        {"0..25 to 1990..2000, maximum first", {0, 25, 5}, {1990, 2000, 1}},
+        {"0..25 to -5..-1, minimum first", {0, 25, 5}, {-5, -1, 0.5}},
+        {"1990..2000 to 0..30, minimum first", {1990, 2000, 1}, {0, 30, 5}},
+        {"0..30 to 1990..2000, maximum first", {0, 30, 5}, {1990, 2000, 1}},
+        {"0..25 to 0..0 with increment 0", {0, 25, 5}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TChart chart;
+        for (TChartAxis* axis : chart.Axes()) {
+            SetAxisRange(*axis, c.From);
+            ASSERT_NO_THROW(SetAxisRange(*axis, c.To));
+            ExpectRange(*axis, c.To.Minimum, c.To.Maximum, c.To.Increment);
+        }
+    }
+}
+
+TEST(ChartAxis, WritingTheBoundsInTheWrongOrderFails) {
+    TChart chart;
+    SetAxisRange(chart.BottomAxis(), {0, 25, 5});
+    EXPECT_THROW(chart.BottomAxis().SetMinimum(1990), EChartAxisError);
+    SetAxisRange(chart.BottomAxis(), {1990, 2000, 1});
+    EXPECT_THROW(chart.BottomAxis().SetMaximum(30), EChartAxisError);
+}
+
+TEST(ChartAxis, KeepsItsRangeWhenPointsLieOutside) {
+    TChart chart;
+    TLineSeries& series = chart.AddLineSeries(chart.BottomAxis(), chart.LeftAxis());
+    SetAxisRange(chart.BottomAxis(), {0, 25, 5});
+    SetAxisRange(chart.LeftAxis(), {0, 10, 1});
+    series.AddXY(-100, 500);
+    series.AddXY(300, -40);
+    chart.resize(400, 300);
+    chart.replot();
+    ExpectRange(chart.BottomAxis(), 0, 25, 5);
+    ExpectRange(chart.LeftAxis(), 0, 10, 1);
+}
+
+TEST(ChartAxis, TakesTheTitleFromLogText) {
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        QString Caption;
+    };
+    const Case cases[] = {
+        {"plain", "Depth cm", QStringLiteral("Depth cm")},
+        {"UTF-8",
+         "Temp \xC2\xB0"
+         "C",
+         QStringLiteral("Temp \u00B0C")},
+        {"Latin-1",
+         "Temp \xB0"
+         "C",
+         QStringLiteral("Temp \u00B0C")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TChart chart;
+        chart.LeftAxis().SetTitle(c.Bytes);
+        EXPECT_EQ(chart.LeftAxis().TitleCaption(), c.Caption);
+    }
+}
+
+class AxisLabels : public ::testing::Test {
+protected:
+    AxisLabels() {
+        chart.resize(width, 400);
+        ApplyMainChartLayout(chart);
+    }
+
+    QVector<QString> Labels() {
+        chart.setViewport(QRect(0, 0, width, 400));
+        chart.replot();
+        return chart.BottomAxis().Axis().tickVectorLabels();
+    }
+
+    int width = 900;
+    TChart chart;
+};
+
+TEST_F(AxisLabels, StandAtTheMultiplesOfTheIncrementInTheValueFormat) {
+    SetAxisRange(chart.BottomAxis(), {0, 1, 0.25});
+    chart.BottomAxis().SetValueFormat(QStringLiteral("####.###"));
+    EXPECT_EQ(Labels(), (QVector<QString>{"0", "0.25", "0.5", "0.75", "1"}));
+    SetAxisRange(chart.BottomAxis(), {1990, 1995, 1});
+    chart.BottomAxis().SetValueFormat(QStringLiteral("##"));
+    EXPECT_EQ(Labels(), (QVector<QString>{"1990", "1991", "1992", "1993", "1994", "1995"}));
+}
+
+TEST_F(AxisLabels, ThinOutToMultiplesOfTheIncrementWhenTheyWouldCrowd) {
+    width = 300;
+    SetAxisRange(chart.BottomAxis(), {1990, 2010, 1});
+    const auto labels = Labels();
+    ASSERT_GE(labels.size(), 2);
+    EXPECT_LT(labels.size(), 21);
+    for (const auto& label : labels) {
+        SCOPED_TRACE(label.toStdString());
+        const int year = label.toInt();
+        EXPECT_TRUE(year % 2 == 0 || year % 5 == 0);
+    }
+}
+
+TEST_F(AxisLabels, ATinyIncrementOverAWideRangeStaysBounded) {
+    SetAxisRange(chart.BottomAxis(), {0, 1e9, 1e-6});
+    const auto labels = Labels();
+    EXPECT_GE(labels.size(), 2);
+    EXPECT_LE(labels.size(), 1000);
+}
+
+} // namespace
+} // namespace svo

@@ -1,0 +1,194 @@
+#include "platform/chart/Chart.h"
+#include "platform/chart/Layouts.h"
+#include "platform/runtime/Exceptions.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace svo {
+namespace {
+
+using Points = std::vector<std::pair<double, double>>;
+
+Points PointsOf(const TChartSeries& series) {
+    Points points;
+    for (int i = 0; i < series.Count(); ++i) {
+        points.emplace_back(series.XValue(i), series.YValue(i));
+    }
+    return points;
+}
+
+struct OrderCase {
+    const char* Name;
+    Points Added;
+    Points Kept;
+};
+
+// y numbers the points in the order they were added.
+const OrderCase OrderCases[] = {
+    {"none", {}, {}},
+    {"ascending", {{1, 0}, {2, 1}, {3, 2}}, {{1, 0}, {2, 1}, {3, 2}}},
+    {"descending", {{3, 0}, {2, 1}, {1, 2}}, {{1, 2}, {2, 1}, {3, 0}}},
+    {"all equal keep adding order", {{5, 0}, {5, 1}, {5, 2}}, {{5, 0}, {5, 1}, {5, 2}}},
+    {"equal to the first goes after it", {{1, 0}, {3, 1}, {1, 2}}, {{1, 0}, {1, 2}, {3, 1}}},
+    {"equal to the last goes after it", {{1, 0}, {3, 1}, {3, 2}}, {{1, 0}, {3, 1}, {3, 2}}},
+    {"equal in the middle goes after it",
+     {{1, 0}, {2, 1}, {3, 2}, {2, 3}, {2, 4}},
+     {{1, 0}, {2, 1}, {2, 3}, {2, 4}, {3, 2}}},
+    {"mixed",
+     {{3, 0}, {1, 1}, {2, 2}, {2, 3}, {1, 4}, {3, 5}, {0, 6}},
+     {{0, 6}, {1, 1}, {1, 4}, {2, 2}, {2, 3}, {3, 0}, {3, 5}}},
+    {"negative and fractional",
+     {{0.5, 0}, {-2, 1}, {0.25, 2}, {-2, 3}},
+     {{-2, 1}, {-2, 3}, {0.25, 2}, {0.5, 0}}},
+};
+
+TEST(ChartSeries, AddingAPointKeepsXAscendingAndEqualXInAddingOrder) {
+    for (const auto& c : OrderCases) {
+        SCOPED_TRACE(c.Name);
+        TChart chart;
+        TLineSeries& series = chart.AddLineSeries(chart.BottomAxis(), chart.LeftAxis());
+        for (const auto& [x, y] : c.Added) {
+            series.AddXY(x, y);
+        }
+        EXPECT_EQ(PointsOf(series), c.Kept);
+    }
+}
+
+TEST(ChartSeries, BulkFillGivesWhatAddingOneByOneGives) {
+    for (const auto& c : OrderCases) {
+        SCOPED_TRACE(c.Name);
+        TChart chart;
+        TPointSeries& series = chart.AddPointSeries(chart.TopAxis(), chart.LeftAxis());
+        series.AddXY(100, 100); // replaced by the fill
+        std::vector<double> xs;
+        std::vector<double> ys;
+        for (const auto& [x, y] : c.Added) {
+            xs.push_back(x);
+            ys.push_back(y);
+        }
+        series.SetPoints(xs, ys);
+        EXPECT_EQ(PointsOf(series), c.Kept);
+    }
+}
+
+TEST(ChartSeries, BulkFillAndAddingAgreeOnManyRepeatedKeys) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> key(0, 50);
+    std::vector<double> xs;
+    std::vector<double> ys;
+    TChart chart;
+    TLineSeries& added = chart.AddLineSeries(chart.BottomAxis(), chart.LeftAxis());
+    TLineSeries& filled = chart.AddLineSeries(chart.BottomAxis(), chart.LeftAxis());
+    for (int i = 0; i < 3000; ++i) {
+        xs.push_back(key(random));
+        ys.push_back(i);
+        added.AddXY(xs.back(), ys.back());
+    }
+    filled.SetPoints(xs, ys);
+    EXPECT_EQ(PointsOf(added), PointsOf(filled));
+}
+
+TEST(ChartSeries, BulkFillOfUnequalLengthsFailsAndKeepsThePoints) {
+    TChart chart;
+    TLineSeries& series = chart.AddLineSeries(chart.BottomAxis(), chart.LeftAxis());
+    series.AddXY(1, 2);
+    const std::vector<double> xs{1, 2, 3};
+    const std::vector<double> ys{1, 2};
+    EXPECT_THROW(series.SetPoints(xs, ys), EListError);
+    EXPECT_EQ(PointsOf(series), (Points{{1, 2}}));
+}
+
+TEST(ChartSeries, ClearRemovesEveryPointAndLeavesTheAxes) {
+    TChart chart;
+    TLineSeries& series = chart.AddLineSeries(chart.BottomAxis(), chart.LeftAxis());
+    series.AddXY(1, 2);
+    series.AddXY(0, 3);
+    const double minimum = chart.BottomAxis().Minimum();
+    const double maximum = chart.BottomAxis().Maximum();
+    series.Clear();
+    EXPECT_EQ(series.Count(), 0);
+    EXPECT_EQ(chart.BottomAxis().Minimum(), minimum);
+    EXPECT_EQ(chart.BottomAxis().Maximum(), maximum);
+}
+
+TEST(ChartSeries, DrawsAgainstTheAxesItWasGiven) {
+    TChart chart;
+    ApplyProfileChartLayout(chart);
+    TPointSeries& series = AddProfileSeries(chart);
+    EXPECT_EQ(&series.HorizAxis(), &chart.TopAxis());
+    EXPECT_EQ(&series.VertAxis(), &chart.LeftAxis());
+    EXPECT_EQ(series.Graph().keyAxis(), &chart.TopAxis().Axis());
+    EXPECT_EQ(series.Graph().valueAxis(), &chart.LeftAxis().Axis());
+    series.SetAxes(chart.BottomAxis(), chart.RightAxis());
+    EXPECT_EQ(series.Graph().keyAxis(), &chart.BottomAxis().Axis());
+    EXPECT_EQ(series.Graph().valueAxis(), &chart.RightAxis().Axis());
+}
+
+TEST(ChartSeries, DeletedSeriesLeavesNoDanglingHolderAndComesBackWithItsStyle) {
+    TChart chart;
+    ApplyMainChartLayout(chart);
+    QPointer<TLineSeries> series1 = &AddMainSeries(chart);
+    series1->SetSeriesColor(Qt::green); // as the user might in the editor
+    series1->AddXY(1, 1);
+    QSignalSpy deleted(&chart, &TChart::SeriesDeleted);
+
+    chart.DeleteSeries(*series1);
+
+    EXPECT_TRUE(series1.isNull());
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.at(0).at(0).toString(), QStringLiteral("Series1"));
+    EXPECT_EQ(chart.SeriesCount(), 0);
+    EXPECT_EQ(chart.graphCount(), 0);
+
+    // What a window's next plot does.
+    if (!series1) {
+        series1 = &AddMainSeries(chart);
+    }
+    EXPECT_EQ(series1->SeriesColor(), QColor(Qt::red));
+    EXPECT_EQ(series1->LineWidth(), 2);
+    EXPECT_EQ(series1->Count(), 0);
+    EXPECT_EQ(chart.graphCount(), 1);
+}
+
+TEST(ChartSeries, ABroughtBackCropFractionKeepsItsPlaceInTheLegend) {
+    TChart chart;
+    ApplyDetailsChartLayout(chart);
+    QPointer<TLineSeries> series[4];
+    for (int i = 0; i < 4; ++i) {
+        series[i] = &AddDetailsSeries(chart, i + 1);
+    }
+    chart.DeleteSeries(*series[0]);
+    chart.DeleteSeries(*series[2]);
+    series[2] = &AddDetailsSeries(chart, 3);
+    series[0] = &AddDetailsSeries(chart, 1);
+
+    QStringList titles;
+    for (int i = 0; i < chart.SeriesCount(); ++i) {
+        titles << chart.Series(i).Title();
+    }
+    EXPECT_EQ(titles, (QStringList{"Dead", "Dead+Leaf", "Dead+Leaf+Stem", "Total"}));
+    // Listed last series first.
+    ASSERT_EQ(chart.legend->itemCount(), 4);
+    auto* top = qobject_cast<QCPPlottableLegendItem*>(chart.legend->item(0));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->plottable()->name(), QStringLiteral("Total"));
+}
+
+TEST(ChartSeries, HiddenSeriesLeavesTheLegend) {
+    TChart chart;
+    ApplyDetailsChartLayout(chart);
+    TLineSeries& dead = AddDetailsSeries(chart, 1);
+    AddDetailsSeries(chart, 2);
+    dead.SetVisible(false);
+    EXPECT_EQ(chart.legend->itemCount(), 1);
+    dead.SetVisible(true);
+    EXPECT_EQ(chart.legend->itemCount(), 2);
+}
+
+} // namespace
+} // namespace svo

@@ -1,0 +1,53 @@
+#include "platform/chart/ValueFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace svo {
+namespace {
+
+TEST(ValueFormat, DecimalsAreThePlacesAfterThePoint) {
+    struct Case {
+        const char* Format;
+        int Decimals;
+    };
+    const Case cases[] = {{"####.###", 3}, {"####.####", 4}, {"##", 0}, {"0.00", 2}, {"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Format);
+        EXPECT_EQ(FormatDecimals(c.Format), c.Decimals);
+    }
+}
+
+TEST(ValueFormat, RoundsToTheDecimalsAndDropsTrailingZeros) {
+    struct Case {
+        const char* Name;
+        double Value;
+        int Decimals;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"whole number", 1990, 3, "1990"},
+        {"no thousands separator", 1234567, 4, "1234567"},
+        {"leading zero kept", 0.5, 3, "0.5"},
+        {"rounded to three", 1234.56789, 3, "1234.568"},
+        {"decimal half rounds up", 2.0005, 3, "2.001"},
+        {"binary noise of a tick", 0.30000000000000004, 4, "0.3"},
+        {"carry into the integer part", 999.9995, 3, "1000"},
+        {"carry from below the first digit", 0.99996, 4, "1"},
+        {"tiny value is zero", 1e-7, 3, "0"},
+        {"negative tiny value is no minus zero", -0.0001, 3, "0"},
+        {"negative rounds away from zero", -2.5, 0, "-3"},
+        {"negative below half", -1.25, 0, "-1"},
+        {"half of the last place", 0.00005, 4, "0.0001"},
+        {"large value written out", 1e15, 3, "1000000000000000"},
+        {"small value in range", 1.5e-6, 6, "0.000002"},
+        {"zero", 0, 3, "0"},
+        {"negative with decimals", -0.37, 4, "-0.37"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(FormatAxisValue(c.Value, c.Decimals), c.Text);
+    }
+}
+
+} // namespace
+} // namespace svo
