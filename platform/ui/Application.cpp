@@ -58,7 +58,9 @@ bool TApplication::event(QEvent* event) {
 
 TApplication& Application() {
     auto* application = qobject_cast<TApplication*>(QCoreApplication::instance());
-    Q_ASSERT(application != nullptr);
+    if (application == nullptr) {
+        qFatal("The windows need the program's application object, svo::TApplication");
+    }
     return *application;
 }
 

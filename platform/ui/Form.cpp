@@ -26,6 +26,8 @@ TModalResult TForm::ShowModal() {
     showingModal_ = true;
     showingEnded_ = false;
     closeError_ = nullptr;
+    // Qt applies a modality only when the window comes on the screen.
+    hide();
     setWindowModality(Qt::ApplicationModal);
 
     // However the showing ends, an error in the close query included, the window leaves the screen.
@@ -59,9 +61,15 @@ TModalResult TForm::ShowModal() {
 
 // Runs between handlers only: at the start of the modal loop and after each event it dispatched.
 void TForm::EndShowingIfClosing() {
-    if (showingEnded_) {
+    // Events that the close query itself sends come back here; they are not between handlers.
+    if (showingEnded_ || checkingClose_) {
         return;
     }
+    const struct TChecking {
+        bool& Flag;
+        explicit TChecking(bool& flag) : Flag(flag) { Flag = true; }
+        ~TChecking() { Flag = false; }
+    } checking(checkingClose_);
     if (Application().Terminated()) {
         modalResult_ = mrCancel;
         showingEnded_ = true;

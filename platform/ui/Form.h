@@ -71,6 +71,7 @@ private:
     TModalResult modalResult_ = mrNone;
     bool showingModal_ = false;
     bool showingEnded_ = false;
+    bool checkingClose_ = false;
     std::exception_ptr closeError_;
     TWindowFrame frame_ = TWindowFrame::Sizeable;
     bool stayOnTop_ = false;

@@ -83,6 +83,22 @@ TEST_F(TModalFormTest, CloseQueryIsAskedOnlyAfterTheRunningHandlerHasReturned) {
     EXPECT_EQ(events, (std::vector<std::string>{"handler returns", "close query"}));
 }
 
+TEST_F(TModalFormTest, CloseQueryThatChangesTheWindowIsAskedOnce) {
+    TButton zoomOut(QStringLiteral("&Zoom out"), &form);
+    int queries = 0;
+    // Clicking from code and hiding a control send events while the query runs.
+    form.OnCloseQuery = [&](bool&) {
+        ++queries;
+        zoomOut.Click();
+        form.SetModalResult(mrCancel);
+        zoomOut.setEnabled(!zoomOut.isEnabled());
+        zoomOut.hide();
+    };
+    Then([&] { form.SetModalResult(mrCancel); });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(queries, 1);
+}
+
 TEST_F(TModalFormTest, RefusalClearsTheModalResultAndTheWindowStays) {
     answers = {false, true};
     TModalResult afterRefusal = -1;
@@ -183,16 +199,25 @@ TEST_F(TModalFormTest, ErrorInTheCloseQueryEndsTheShowingAndReachesTheCaller) {
 }
 
 TEST_F(TModalFormTest, OtherWindowsTakeNoInputWhileTheWindowIsModal) {
-    TForm other;
-    other.show();
-    bool otherBlocked = false;
-    Then([&] {
-        otherBlocked = QApplication::activeModalWidget() == &form;
-        form.SetModalResult(mrOk);
-    });
-    form.ShowModal();
-    EXPECT_TRUE(otherBlocked);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    struct TCase {
+        const char* Name;
+        bool ShownBefore;
+    };
+    const TCase cases[] = {{"hidden window", false}, {"window already shown modelessly", true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TForm other;
+        other.show();
+        form.setVisible(c.ShownBefore);
+        bool otherBlocked = false;
+        Then([&] {
+            otherBlocked = QApplication::activeModalWidget() == &form;
+            form.SetModalResult(mrOk);
+        });
+        form.ShowModal();
+        EXPECT_TRUE(otherBlocked);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 TEST(FormTest, ShowHandlerRunsAtEveryShowingBeforeTheWindowIsOnTheScreen) {
