@@ -206,6 +206,47 @@ void BM_PlotTotalDM1M(benchmark::State& state) {
 BENCHMARK(BM_PlotFileColumn1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlotTotalDM1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The two halves of a plot apart: the time coordinates alone (the same for every variable of a
+// file), and the values of one column alone.
+void BM_PlotDatesOnly1M(benchmark::State& state) {
+    LoadedLog& log = MillionRowLog();
+    const int scale = ChooseTimeScale(log).Scale;
+    const int rowCount = log.StringGrid1.RowCount();
+    for (auto _ : state) {
+        std::vector<double> xs;
+        xs.reserve(static_cast<std::size_t>(rowCount - 2));
+        for (int row = 2; row < rowCount; ++row) {
+            xs.push_back(TimeCoordinate(scale, log.HasHour, ReadRowDate(log, row)));
+        }
+        benchmark::DoNotOptimize(xs.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlotDatesOnly1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ValuesOnly(benchmark::State& state, std::string_view columnName) {
+    const LoadedLog& log = MillionRowLog();
+    const int column = log.ColumnOf(columnName);
+    const int rowCount = log.StringGrid1.RowCount();
+    for (auto _ : state) {
+        std::vector<double> ys;
+        ys.reserve(static_cast<std::size_t>(rowCount - 2));
+        for (int row = 2; row < rowCount; ++row) {
+            ys.push_back(StrToFloat(log.StringGrid1.Cell(column, row)));
+        }
+        benchmark::DoNotOptimize(ys.data());
+        benchmark::ClobberMemory();
+    }
+}
+void BM_PlotValuesOnlyFileColumn1M(benchmark::State& state) {
+    ValuesOnly(state, "LAI");
+}
+void BM_PlotValuesOnlyTotalDM1M(benchmark::State& state) {
+    ValuesOnly(state, TotalDMName);
+}
+BENCHMARK(BM_PlotValuesOnlyFileColumn1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlotValuesOnlyTotalDM1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 } // namespace svo

@@ -15,7 +15,7 @@ folder=${SVO_BENCH_DIR:-/tmp}
 repeat=${REPEAT:-7}
 rows=1000000
 columns=20
-log="$folder/svo_bench_${rows}x${columns}.Vlf"
+log="$folder/svo_bench_v1_${rows}x${columns}.Vlf" # the name reader_benchmark uses
 # Debian's interpreter, the one python3-pandas installs into (a python3 earlier on PATH may lack it).
 python=/usr/bin/python3
 
