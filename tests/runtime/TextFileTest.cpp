@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <exception>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -221,12 +222,21 @@ private:
 TEST(TextFileOpenTest, ReportsTooManyOpenFiles) {
     TempFolder folder;
     const std::string path = folder.Write("a.Vlf", "-\r\nyear\r\n");
-    DescriptorLimit limit(64);
-    limit.UseAll();
-    TextFile file;
+    std::exception_ptr caught;
+    {
+        DescriptorLimit limit(64);
+        limit.UseAll();
+        TextFile file;
+        try {
+            file.Open(path);
+        } catch (...) {
+            caught = std::current_exception();
+        }
+    }
+    // Looked at only now: the sanitizers need descriptors of their own to check the error object.
+    ASSERT_TRUE(caught) << "opened a file with no descriptor left";
     try {
-        file.Open(path);
-        ADD_FAILURE() << "opened a file with no descriptor left";
+        std::rethrow_exception(caught);
     } catch (const EInOutError& error) {
         EXPECT_EQ(error.Message(), "Too many open files");
         EXPECT_EQ(error.ErrorCode(), 4);
