@@ -27,7 +27,9 @@ public:
     char* Allocate(std::size_t length, std::uint64_t& reference) {
         const bool isLong = length >= LongLength;
         const std::size_t needed = length + (isLong ? sizeof(std::uint64_t) : 0);
-        if (blocks_.empty() || used_ + needed > capacity_) {
+        // A text never starts at BlockSize or beyond, where its place would name the next block (an
+        // empty text after a block filled exactly).
+        if (blocks_.empty() || used_ + needed > capacity_ || used_ >= BlockSize) {
             // Small tables get small blocks; a text larger than a block gets a block of its own.
             const std::uint64_t growing =
                 std::min<std::uint64_t>(BlockSize, FirstBlockSize << blocks_.size());
