@@ -141,6 +141,9 @@ TEST(LogTableTest, SplitsALineIntoFieldsAtTabs) {
         {"long field between short ones", "a\t" + longField + "\tb", {"a", longField, "b"}},
         {"long field with LFs", "a\t" + longField + "\n\n\tb", {"a", longField, "b"}},
         {"field longer than 65535", std::string(70000, 'w') + "\tz", {std::string(70000, 'w'), "z"}},
+        {"field longer than 65535 with an LF",
+         std::string(70000, 'w') + "\n\tz",
+         {std::string(70000, 'w'), "z"}},
         {"8-bit characters", "\xe9t\xe9\t\xff", {"\xe9t\xe9", "\xff"}},
     };
     for (const LineCase& c : cases) {
@@ -272,6 +275,34 @@ TEST(LogTableTest, FirstWrittenTextMayBeLarge) {
         EXPECT_EQ(table.Cell(0, 0), std::string(size, 'q'));
         EXPECT_EQ(table.Cell(1, 0), "small");
         EXPECT_EQ(table.Cell(2, 0), "");
+    }
+}
+
+// Texts are kept in blocks of 1 MiB; a text that fills one exactly leaves no room, and an empty text
+// written next must not be placed past its end.
+TEST(LogTableTest, KeepsAnEmptyTextWrittenRightAfterAFullBlock) {
+    const std::size_t block = std::size_t{1} << 20;
+    const struct {
+        const char* Name;
+        std::vector<std::string> Before;
+    } cases[] = {
+        // A text of this length takes 8 bytes more for its length.
+        {"first block", {std::string(block - 8, 'x')}},
+        {"later block", {"a", std::string(block - 8, 'x')}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LogTable table;
+        int col = 0;
+        for (const std::string& text : c.Before) {
+            table.SetCell(col++, 0, text);
+        }
+        table.SetCell(col, 0, "");
+        EXPECT_EQ(table.Cell(col, 0), "");
+        table.SetCell(col + 1, 0, "next");
+        EXPECT_EQ(table.Cell(col, 0), "");
+        EXPECT_EQ(table.Cell(col + 1, 0), "next");
+        EXPECT_EQ(table.Cell(col - 1, 0), c.Before.back());
     }
 }
 
