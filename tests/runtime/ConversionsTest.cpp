@@ -5,11 +5,13 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 namespace svo {
 namespace {
@@ -187,6 +189,40 @@ TEST(StrToFloatTest, RejectsTextsThatAreNoNumber) {
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), "'" + c.Text + "' is not a valid floating point value");
         }
+    }
+}
+
+// Every accepted text gives the double nearest to its decimal value, however many digits it has and
+// wherever its point and exponent put them.
+TEST(StrToFloatTest, GivesTheNearestDouble) {
+    std::uint64_t state = 12345;
+    auto next = [&state](std::uint64_t bound) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return (state >> 33) % bound;
+    };
+    for (int i = 0; i < 50000; ++i) {
+        std::string digits;
+        const std::uint64_t count = 1 + next(i % 2 == 0 ? 15 : 25);
+        for (std::uint64_t d = 0; d < count; ++d) {
+            digits += static_cast<char>('0' + next(10));
+        }
+        std::string text = next(4) == 0 ? std::string(1 + next(3), '0') + digits : digits;
+        if (next(3) != 0) {
+            text.insert(next(text.size() + 1), 1, '.');
+        }
+        if (next(2) == 0) {
+            text += (next(2) == 0 ? "e" : "E") + std::to_string(static_cast<long long>(next(80)) - 40);
+        }
+        SCOPED_TRACE(text);
+        double expected = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(error, std::errc());
+        ASSERT_EQ(end, text.data() + text.size());
+        double value = -1;
+        ASSERT_TRUE(TryStrToFloat(text, value));
+        EXPECT_EQ(value, expected);
+        ASSERT_TRUE(TryStrToFloat("-" + text, value));
+        EXPECT_EQ(value, -expected);
     }
 }
 
