@@ -4,6 +4,7 @@
 #include "platform/runtime/Exceptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <qcustomplot.h>
 
 namespace svo {
@@ -14,11 +15,52 @@ bool KeyLess(const QCPGraphData& a, const QCPGraphData& b) {
     return a.key < b.key;
 }
 
+bool Drawable(const QPointF& point) {
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
+// Qt strokes a wide or dashed polyline as one outline, and the zigzag of a dense series makes that
+// outline cross itself thousands of times: most of a second for a million points. Drawn segment by
+// segment, with the dash pattern carried on from one segment to the next, it takes milliseconds.
+class LineGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override {
+        if (painter->modes().testFlag(QCPPainter::pmVectorized)) {
+            QCPGraph::drawLinePlot(painter, lines);
+            return;
+        }
+        QPen pen = painter->pen();
+        if (pen.style() == Qt::NoPen || pen.color().alpha() == 0) {
+            return;
+        }
+        applyDefaultAntialiasingHint(painter);
+        const bool dashed = pen.style() != Qt::SolidLine;
+        // Dash lengths are counted in pen widths.
+        const double unit = std::max(pen.widthF(), 1.0);
+        double travelled = 0;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QPointF& from = lines[i - 1];
+            const QPointF& to = lines[i];
+            if (!Drawable(from) || !Drawable(to)) {
+                continue;
+            }
+            if (dashed) {
+                pen.setDashOffset(travelled / unit);
+                painter->setPen(pen);
+                travelled += std::hypot(to.x() - from.x(), to.y() - from.y());
+            }
+            painter->drawLine(from, to);
+        }
+    }
+};
+
 } // namespace
 
-TChartSeries::TChartSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical)
-    : chart_(chart), graph_(*chart.addGraph(&horizontal.Axis(), &vertical.Axis())), horizontal_(&horizontal),
-      vertical_(&vertical) {}
+TChartSeries::TChartSeries(TChart& chart, QCPGraph& graph, TChartAxis& horizontal, TChartAxis& vertical)
+    : chart_(chart), graph_(graph), horizontal_(&horizontal), vertical_(&vertical) {}
 
 TChartSeries::~TChartSeries() = default;
 
@@ -107,8 +149,9 @@ void TChartSeries::SetAxes(TChartAxis& horizontal, TChartAxis& vertical) {
     Changed();
 }
 
+// The graphs belong to the chart, which frees them when a series is deleted or the chart goes.
 TLineSeries::TLineSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical)
-    : TChartSeries(chart, horizontal, vertical) {
+    : TChartSeries(chart, *new LineGraph(&horizontal.Axis(), &vertical.Axis()), horizontal, vertical) {
     graph_.setLineStyle(QCPGraph::lsLine);
     graph_.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     graph_.setAdaptiveSampling(true);
@@ -133,7 +176,7 @@ void TLineSeries::ApplyStyle() {
 }
 
 TPointSeries::TPointSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical)
-    : TChartSeries(chart, horizontal, vertical) {
+    : TChartSeries(chart, *new QCPGraph(&horizontal.Axis(), &vertical.Axis()), horizontal, vertical) {
     graph_.setLineStyle(QCPGraph::lsNone);
     graph_.setAdaptiveSampling(true);
     color_ = Qt::blue;

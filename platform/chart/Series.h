@@ -45,7 +45,7 @@ public:
     TChart& ParentChart() const { return chart_; }
 
 protected:
-    TChartSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical);
+    TChartSeries(TChart& chart, QCPGraph& graph, TChartAxis& horizontal, TChartAxis& vertical);
     virtual void ApplyStyle() = 0;
     void Changed();
 

@@ -1,0 +1,230 @@
+#include "SampleChart.h"
+
+#include "platform/chart/editor/ChartEditForm.h"
+#include "platform/chart/editor/ChartExport.h"
+#include "platform/chart/editor/ExportPage.h"
+#include "platform/chart/editor/StatusLine.h"
+#include "platform/runtime/Exceptions.h"
+#include "reader/NiceAxisRange.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace svo {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The first page's size in points, from the document's MediaBox.
+QSizeF PdfPageSize(const QByteArray& pdf) {
+    static const QRegularExpression MediaBox(
+        QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])"));
+    const auto match = MediaBox.match(QString::fromLatin1(pdf));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
+// Checks that path holds a picture or document of format at size.
+void ExpectFileOfSize(const QString& path, TExportFormat format, QSize size) {
+    switch (format) {
+    case TExportFormat::Png:
+    case TExportFormat::Jpeg:
+    case TExportFormat::Bmp: {
+        const QImage image(path, ExportFormatInfo(format).Suffix);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), size);
+        break;
+    }
+    case TExportFormat::Svg: {
+        QSvgRenderer renderer(path);
+        ASSERT_TRUE(renderer.isValid());
+        EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), size));
+        break;
+    }
+    case TExportFormat::Pdf: {
+        const QByteArray pdf = ReadAll(path);
+        EXPECT_TRUE(pdf.startsWith("%PDF"));
+        EXPECT_EQ(PdfPageSize(pdf), QSizeF(size));
+        break;
+    }
+    }
+}
+
+TEST(ChartExport, EveryFormatWritesAValidFileOfTheChosenSize) {
+    auto chart = MakeSampleChart();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QSize sizes[] = {{800, 600}, {300, 700}, {1234, 321}};
+    for (const TExportFormatInfo& format : ExportFormats()) {
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(QStringLiteral("%1 %2x%3")
+                             .arg(format.Name)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .toStdString());
+            const QString path = dir.filePath(QStringLiteral("chart-%1x%2.%3")
+                                                  .arg(size.width())
+                                                  .arg(size.height())
+                                                  .arg(QString::fromLatin1(format.Suffix)));
+            ASSERT_NO_THROW(ExportChart(*chart, path, format.Format, size));
+            ExpectFileOfSize(path, format.Format, size);
+        }
+    }
+}
+
+TEST(ChartExport, TheWidgetKeepsItsOwnLayoutAfterAnExportAtAnotherSize) {
+    auto chart = MakeSampleChart();
+    const QRect plotArea = chart->PlotArea().rect();
+    QTemporaryDir dir;
+    ExportChart(*chart, dir.filePath(QStringLiteral("big.png")), TExportFormat::Png, {1600, 1200});
+    // The mouse zooms by this rectangle.
+    EXPECT_EQ(chart->PlotArea().rect(), plotArea);
+}
+
+TEST(ChartExport, ThePictureShowsTheZoomedRange) {
+    auto zoomed = MakeSampleChart();
+    const QImage before = RenderChart(*zoomed, zoomed->size());
+    const QRect area = zoomed->PlotArea().rect();
+    zoomed->ZoomRect(QRect(area.left() + area.width() / 4, area.top() + area.height() / 4, area.width() / 2,
+                           area.height() / 3));
+    ASSERT_TRUE(zoomed->Zoomed());
+
+    // The same chart, never zoomed, with the zoomed ranges written by the program.
+    auto reference = MakeSampleChart();
+    for (int i = 0; i < 4; ++i) {
+        const TChartAxis& from = *zoomed->Axes()[static_cast<std::size_t>(i)];
+        SetAxisRange(*reference->Axes()[static_cast<std::size_t>(i)],
+                     {from.Minimum(), from.Maximum(), from.Increment()});
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zoomed.png"));
+    ExportChart(*zoomed, path, TExportFormat::Png, zoomed->size());
+    const QImage exported = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_NE(exported, before.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(exported, RenderChart(*reference, reference->size()).convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST(ChartExport, BadTargetsFailWithAClearErrorAndKeepTheOldFile) {
+    auto chart = MakeSampleChart();
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("existing.png"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old contents");
+    }
+    struct Case {
+        const char* Name;
+        QString Path;
+        QSize Size;
+        const char* MessagePart;
+    };
+    const Case cases[] = {
+        {"missing folder",
+         dir.filePath(QStringLiteral("no/such/folder/chart.png")),
+         {400, 300},
+         "no/such/folder"},
+        {"folder as file", dir.path(), {400, 300}, "Could not write"},
+        {"empty size over an existing file", existing, {0, 300}, "empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            ExportChart(*chart, c.Path, TExportFormat::Png, c.Size);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& error) {
+            EXPECT_NE(error.Message().find(c.MessagePart), std::string::npos) << error.Message();
+        }
+    }
+    EXPECT_EQ(ReadAll(existing), QByteArray("old contents"));
+    chart->replot();
+    EXPECT_EQ(chart->SeriesCount(), 1);
+}
+
+TEST(ChartExport, ReplacesAnExistingFile) {
+    auto chart = MakeSampleChart();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.bmp"));
+    ExportChart(*chart, path, TExportFormat::Bmp, {200, 100});
+    ExportChart(*chart, path, TExportFormat::Bmp, {300, 150});
+    ExpectFileOfSize(path, TExportFormat::Bmp, {300, 150});
+}
+
+TEST(ChartExport, CopyPutsThePictureOnTheClipboard) {
+    auto chart = MakeSampleChart();
+    QGuiApplication::clipboard()->clear();
+    CopyChartToClipboard(*chart, chart->size());
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), chart->size());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_ARGB32),
+              RenderChart(*chart, chart->size()).convertToFormat(QImage::Format_ARGB32));
+}
+
+class ExportPageTest : public ::testing::Test {
+protected:
+    ExportPageTest() : chart(MakeSampleChart()), form(*chart) {}
+
+    TExportPage& Page() { return form.ExportPage(); }
+
+    std::unique_ptr<TChart> chart;
+    TChartEditForm form;
+    QTemporaryDir dir;
+};
+
+TEST_F(ExportPageTest, OffersTheChartsSizeAndCopiesAtIt) {
+    EXPECT_EQ(Page().PictureSize(), chart->size());
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(&Page().CopyButton(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), chart->size());
+    EXPECT_FALSE(Page().Status().ShowsError());
+}
+
+TEST_F(ExportPageTest, SaveAsksForANameAndWritesTheChosenFormatAndSize) {
+    TExportFormat askedFormat = TExportFormat::Png;
+    const QString path = dir.filePath(QStringLiteral("picked.svg"));
+    Page().SetSaveNameChooser([&](QWidget*, const TExportFormatInfo& format) {
+        askedFormat = format.Format;
+        return path;
+    });
+    Page().SetFormat(TExportFormat::Svg);
+    Page().SetPictureSize({500, 250});
+    QTest::mouseClick(&Page().SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(askedFormat, TExportFormat::Svg);
+    ExpectFileOfSize(path, TExportFormat::Svg, {500, 250});
+    EXPECT_FALSE(Page().Status().ShowsError());
+    EXPECT_TRUE(Page().Status().text().contains(QStringLiteral("picked.svg")));
+}
+
+TEST_F(ExportPageTest, ACancelledSaveWritesNothing) {
+    Page().SetSaveNameChooser([](QWidget*, const TExportFormatInfo&) { return QString(); });
+    EXPECT_FALSE(Page().Save());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_FALSE(Page().Status().ShowsError());
+}
+
+TEST_F(ExportPageTest, AnUnwritablePathIsReportedOnThePage) {
+    const QString path = dir.filePath(QStringLiteral("missing/chart.pdf"));
+    Page().SetSaveNameChooser([&](QWidget*, const TExportFormatInfo&) { return path; });
+    Page().SetFormat(TExportFormat::Pdf);
+    EXPECT_FALSE(Page().Save());
+    EXPECT_TRUE(Page().Status().ShowsError());
+    EXPECT_TRUE(Page().Status().text().contains(QStringLiteral("missing")));
+    // The page still works afterwards.
+    EXPECT_TRUE(Page().SaveTo(dir.filePath(QStringLiteral("chart.pdf"))));
+    EXPECT_FALSE(Page().Status().ShowsError());
+}
+
+} // namespace
+} // namespace svo

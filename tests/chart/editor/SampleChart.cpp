@@ -1,0 +1,42 @@
+#include "SampleChart.h"
+
+#include "platform/chart/Layouts.h"
+#include "reader/NiceAxisRange.h"
+
+#include <cmath>
+#include <vector>
+
+namespace svo {
+
+std::unique_ptr<TChart> MakeSampleChart() {
+    auto chart = std::make_unique<TChart>();
+    chart->setObjectName(QStringLiteral("Chart1"));
+    ApplyMainChartLayout(*chart);
+    TLineSeries& series = AddMainSeries(*chart);
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int day = 0; day < 365; ++day) {
+        xs.push_back(day / 365.0 * 25);
+        ys.push_back(200 + 150 * std::sin(day / 30.0));
+    }
+    series.SetPoints(xs, ys);
+    chart->Title().SetText({QStringLiteral("Biomass")});
+    SetAxisRange(chart->LeftAxis(), {0, 400, 50});
+    chart->resize(640, 400);
+    chart->replot();
+    return chart;
+}
+
+QRect PaintedArea(const QImage& image, QRgb background) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                area |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return area;
+}
+
+} // namespace svo

@@ -1,0 +1,199 @@
+#include "SampleChart.h"
+
+#include "platform/chart/Layouts.h"
+#include "platform/chart/editor/ChartEditForm.h"
+#include "platform/chart/editor/ColorButton.h"
+#include "platform/chart/editor/SeriesMarker.h"
+#include "platform/chart/editor/SeriesPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace svo {
+namespace {
+
+// The crop-fraction chart with its four curves.
+std::unique_ptr<TChart> MakeDetailsChart() {
+    auto chart = std::make_unique<TChart>();
+    ApplyDetailsChartLayout(*chart);
+    for (int index = 1; index <= 4; ++index) {
+        TLineSeries& series = AddDetailsSeries(*chart, index);
+        for (int x = 0; x < 20; ++x) {
+            series.AddXY(x, x * index);
+        }
+    }
+    chart->resize(640, 400);
+    chart->replot();
+    return chart;
+}
+
+int ComboIndex(const QComboBox& box, const char* text) {
+    return box.findText(QString::fromLatin1(text));
+}
+
+TEST(SeriesPage, ListsTheSeriesByTitleAndShowsTheFirst) {
+    auto chart = MakeDetailsChart();
+    TChartEditForm form(*chart);
+    TSeriesPage& page = form.SeriesPage();
+    ASSERT_EQ(page.SeriesList().count(), 4);
+    EXPECT_EQ(page.SeriesList().item(0)->text(), QStringLiteral("Dead"));
+    EXPECT_EQ(page.SeriesList().item(3)->text(), QStringLiteral("Total"));
+    EXPECT_EQ(page.SelectedSeries(), &chart->Series(0));
+    EXPECT_EQ(page.ColorButton().Color(), QColor(255, 128, 64));
+    EXPECT_EQ(page.LineWidthBox().value(), 2);
+    ASSERT_TRUE(page.SelectSeries(chart->Series(3)));
+    EXPECT_EQ(page.LineStyleBox().currentText(), QStringLiteral("Dash dot"));
+    EXPECT_EQ(page.MarkerStyleBox().currentText(), QStringLiteral("None"));
+}
+
+TEST(SeriesPage, EachControlChangesTheSelectedSeriesOnly) {
+    struct Case {
+        const char* Name;
+        std::function<void(TSeriesPage&)> Change;
+        std::function<bool(const TChartSeries&)> Landed;
+    };
+    const Case cases[] = {
+        {"title",
+         [](TSeriesPage& p) {
+             p.TitleEdit().selectAll();
+             QTest::keyClicks(&p.TitleEdit(), QStringLiteral("Stems"));
+         },
+         [](const TChartSeries& s) { return s.Title() == QStringLiteral("Stems"); }},
+        {"colour", [](TSeriesPage& p) { p.ColorButton().Pick(Qt::darkMagenta); },
+         [](const TChartSeries& s) {
+             return s.SeriesColor() == QColor(Qt::darkMagenta) &&
+                    s.Graph().pen().color() == QColor(Qt::darkMagenta);
+         }},
+        {"hidden", [](TSeriesPage& p) { QTest::mouseClick(&p.VisibleBox(), Qt::LeftButton); },
+         [](const TChartSeries& s) { return !s.Visible(); }},
+        {"line width", [](TSeriesPage& p) { p.LineWidthBox().setValue(5); },
+         [](const TChartSeries& s) {
+             const auto* line = qobject_cast<const TLineSeries*>(&s);
+             return line->LineWidth() == 5 && s.Graph().pen().width() == 5;
+         }},
+        {"line style",
+         [](TSeriesPage& p) { p.LineStyleBox().setCurrentIndex(ComboIndex(p.LineStyleBox(), "Dot")); },
+         [](const TChartSeries& s) {
+             return qobject_cast<const TLineSeries*>(&s)->LineStyle() == Qt::DotLine;
+         }},
+        {"markers",
+         [](TSeriesPage& p) {
+             p.MarkerSizeBox().setValue(7);
+             p.MarkerStyleBox().setCurrentIndex(ComboIndex(p.MarkerStyleBox(), "Circle"));
+         },
+         [](const TChartSeries& s) {
+             return MarkerShape(s) == QCPScatterStyle::ssCircle && MarkerSize(s) == 7;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto chart = MakeDetailsChart();
+        TChartEditForm form(*chart);
+        form.show();
+        ASSERT_TRUE(form.SeriesPage().SelectSeries(chart->Series(1)));
+        c.Change(form.SeriesPage());
+        EXPECT_TRUE(c.Landed(chart->Series(1)));
+        EXPECT_FALSE(c.Landed(chart->Series(2)));
+        chart->replot();
+    }
+}
+
+TEST(SeriesPage, HidingASeriesTakesItOutOfTheLegend) {
+    auto chart = MakeDetailsChart();
+    TChartEditForm form(*chart);
+    form.SeriesPage().SelectSeries(chart->Series(2));
+    form.SeriesPage().VisibleBox().setChecked(false);
+    EXPECT_EQ(chart->legend->itemCount(), 3);
+    form.SeriesPage().VisibleBox().setChecked(true);
+    EXPECT_EQ(chart->legend->itemCount(), 4);
+}
+
+TEST(SeriesPage, AMarkerKeepsItsShapeWhenTheColourChanges) {
+    TChart chart;
+    ApplyProfileChartLayout(chart);
+    TPointSeries& points = AddProfileSeries(chart);
+    TChartEditForm form(chart);
+    TSeriesPage& page = form.SeriesPage();
+    EXPECT_EQ(page.MarkerStyleBox().currentText(), QStringLiteral("Square"));
+    EXPECT_EQ(page.MarkerSizeBox().value(), points.MarkerSize());
+    EXPECT_FALSE(page.LineWidthBox().isEnabled());
+
+    page.MarkerStyleBox().setCurrentIndex(ComboIndex(page.MarkerStyleBox(), "Diamond"));
+    page.MarkerSizeBox().setValue(12);
+    page.ColorButton().Pick(Qt::darkGreen);
+    EXPECT_EQ(MarkerShape(points), QCPScatterStyle::ssDiamond);
+    EXPECT_EQ(points.MarkerSize(), 12);
+    EXPECT_EQ(points.Graph().scatterStyle().brush().color(), QColor(Qt::darkGreen));
+}
+
+TEST(SeriesPage, DeleteFreesTheSeriesAndTheChartTellsItsOwner) {
+    auto chart = MakeSampleChart();
+    QPointer<TChartSeries> series1 = &chart->Series(0);
+    TChartEditForm form(*chart);
+    TSeriesPage& page = form.SeriesPage();
+    QSignalSpy deleted(chart.get(), &TChart::SeriesDeleted);
+
+    QTest::mouseClick(&page.DeleteButton(), Qt::LeftButton);
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.at(0).at(0).toString(), QStringLiteral("Series1"));
+    EXPECT_TRUE(series1.isNull());
+    EXPECT_EQ(chart->SeriesCount(), 0);
+    EXPECT_EQ(page.SeriesList().count(), 0);
+    EXPECT_EQ(page.SelectedSeries(), nullptr);
+    EXPECT_FALSE(page.DeleteButton().isEnabled());
+    // A second press finds nothing to delete.
+    page.DeleteSelected();
+    EXPECT_EQ(deleted.count(), 1);
+
+    // The chart keeps working, and the owner can bring the series back with its layout style.
+    chart->replot();
+    TLineSeries& again = AddMainSeries(*chart);
+    again.AddXY(1, 100);
+    again.AddXY(2, 200);
+    chart->replot();
+    EXPECT_EQ(chart->SeriesCount(), 1);
+    EXPECT_EQ(again.SeriesColor(), QColor(Qt::red));
+    EXPECT_EQ(again.LineWidth(), 2);
+}
+
+TEST(SeriesPage, AfterADeleteTheNextSeriesIsSelectedAndTheOthersStay) {
+    auto chart = MakeDetailsChart();
+    TChartEditForm form(*chart);
+    TSeriesPage& page = form.SeriesPage();
+    ASSERT_TRUE(page.SelectSeries(chart->Series(1)));
+    page.DeleteSelected();
+    ASSERT_EQ(chart->SeriesCount(), 3);
+    EXPECT_EQ(page.SeriesList().count(), 3);
+    EXPECT_EQ(page.SelectedSeries(), &chart->Series(1));
+    EXPECT_EQ(page.SelectedSeries()->Title(), QStringLiteral("Dead+Leaf+Stem"));
+    EXPECT_EQ(page.TitleEdit().text(), QStringLiteral("Dead+Leaf+Stem"));
+    EXPECT_EQ(chart->legend->itemCount(), 3);
+
+    // The last one deleted selects the one before it.
+    ASSERT_TRUE(page.SelectSeries(chart->Series(2)));
+    page.DeleteSelected();
+    EXPECT_EQ(page.SelectedSeries(), &chart->Series(1));
+}
+
+TEST(SeriesPage, ADeleteFromOutsideLeavesNoStaleEntry) {
+    auto chart = MakeDetailsChart();
+    TChartEditForm form(*chart);
+    TSeriesPage& page = form.SeriesPage();
+    chart->DeleteSeries(chart->Series(0));
+    EXPECT_EQ(page.SeriesList().count(), 3);
+    EXPECT_EQ(page.SelectedSeries(), &chart->Series(0));
+    page.ColorButton().Pick(Qt::green);
+    EXPECT_EQ(chart->Series(0).SeriesColor(), QColor(Qt::green));
+}
+
+} // namespace
+} // namespace svo
