@@ -59,8 +59,12 @@ protected:
 
 } // namespace
 
-TChartSeries::TChartSeries(TChart& chart, QCPGraph& graph, TChartAxis& horizontal, TChartAxis& vertical)
-    : chart_(chart), graph_(graph), horizontal_(&horizontal), vertical_(&vertical) {}
+// The graph belongs to the chart, which frees it when the series is deleted or the chart goes.
+TChartSeries::TChartSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical)
+    : chart_(chart), graph_(*new LineGraph(&horizontal.Axis(), &vertical.Axis())), horizontal_(&horizontal),
+      vertical_(&vertical) {
+    graph_.setAdaptiveSampling(true);
+}
 
 TChartSeries::~TChartSeries() = default;
 
@@ -149,50 +153,73 @@ void TChartSeries::SetAxes(TChartAxis& horizontal, TChartAxis& vertical) {
     Changed();
 }
 
-// The graphs belong to the chart, which frees them when a series is deleted or the chart goes.
-TLineSeries::TLineSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical)
-    : TChartSeries(chart, *new LineGraph(&horizontal.Axis(), &vertical.Axis()), horizontal, vertical) {
-    graph_.setLineStyle(QCPGraph::lsLine);
-    graph_.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
-    graph_.setAdaptiveSampling(true);
-    ApplyStyle();
-}
-
-void TLineSeries::SetLineWidth(int width) {
+void TChartSeries::SetLineWidth(int width) {
     lineWidth_ = std::max(width, 0);
     ApplyStyle();
     Changed();
 }
 
-void TLineSeries::SetLineStyle(Qt::PenStyle style) {
+void TChartSeries::SetLineStyle(Qt::PenStyle style) {
     lineStyle_ = style;
     ApplyStyle();
     Changed();
 }
 
-void TLineSeries::ApplyStyle() {
-    QPen pen(color_, lineWidth_, lineStyle_);
-    graph_.setPen(pen);
-}
-
-TPointSeries::TPointSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical)
-    : TChartSeries(chart, *new QCPGraph(&horizontal.Axis(), &vertical.Axis()), horizontal, vertical) {
-    graph_.setLineStyle(QCPGraph::lsNone);
-    graph_.setAdaptiveSampling(true);
-    color_ = Qt::blue;
+void TChartSeries::SetMarkerStyle(TMarkerStyle style) {
+    markerStyle_ = style;
     ApplyStyle();
+    Changed();
 }
 
-void TPointSeries::SetMarkerSize(int size) {
+void TChartSeries::SetMarkerSize(int size) {
     markerSize_ = std::max(size, 1);
     ApplyStyle();
     Changed();
 }
 
-void TPointSeries::ApplyStyle() {
-    graph_.setPen(QPen(color_));
-    graph_.setScatterStyle(
-        QCPScatterStyle(QCPScatterStyle::ssSquare, Qt::NoPen, QBrush(color_), markerSize_));
+void TChartSeries::ApplyStyle() {
+    graph_.setLineStyle(lineStyle_ == Qt::NoPen ? QCPGraph::lsNone : QCPGraph::lsLine);
+    graph_.setPen(QPen(color_, lineWidth_, lineStyle_ == Qt::NoPen ? Qt::SolidLine : lineStyle_));
+    QCPScatterStyle::ScatterShape shape = QCPScatterStyle::ssNone;
+    switch (markerStyle_) {
+    case TMarkerStyle::None:
+        break;
+    case TMarkerStyle::Square:
+        shape = QCPScatterStyle::ssSquare;
+        break;
+    case TMarkerStyle::Circle:
+        shape = QCPScatterStyle::ssDisc;
+        break;
+    case TMarkerStyle::Diamond:
+        shape = QCPScatterStyle::ssDiamond;
+        break;
+    case TMarkerStyle::Triangle:
+        shape = QCPScatterStyle::ssTriangle;
+        break;
+    case TMarkerStyle::Cross:
+        shape = QCPScatterStyle::ssCross;
+        break;
+    case TMarkerStyle::Plus:
+        shape = QCPScatterStyle::ssPlus;
+        break;
+    }
+    // Cross and plus have no inside: they are drawn with the pen.
+    const bool outlined = markerStyle_ == TMarkerStyle::Cross || markerStyle_ == TMarkerStyle::Plus;
+    graph_.setScatterStyle(QCPScatterStyle(shape, outlined ? QPen(color_, 2) : QPen(Qt::NoPen),
+                                           outlined ? QBrush(Qt::NoBrush) : QBrush(color_), markerSize_));
+}
+
+TLineSeries::TLineSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical)
+    : TChartSeries(chart, horizontal, vertical) {
+    ApplyStyle();
+}
+
+TPointSeries::TPointSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical)
+    : TChartSeries(chart, horizontal, vertical) {
+    color_ = Qt::blue;
+    lineStyle_ = Qt::NoPen;
+    markerStyle_ = TMarkerStyle::Square;
+    ApplyStyle();
 }
 
 } // namespace svo

@@ -37,6 +37,21 @@ public:
     double XValue(int index) const;
     double YValue(int index) const;
 
+    // The line between the points; Qt::NoPen draws none. Qt::SolidLine, Qt::DotLine and
+    // Qt::DashDotLine are the layouts' styles.
+    int LineWidth() const { return lineWidth_; }
+    void SetLineWidth(int width);
+    Qt::PenStyle LineStyle() const { return lineStyle_; }
+    void SetLineStyle(Qt::PenStyle style);
+
+    // Markers are filled in the series' colour, without outline.
+    enum class TMarkerStyle { None, Square, Circle, Diamond, Triangle, Cross, Plus };
+    TMarkerStyle MarkerStyle() const { return markerStyle_; }
+    void SetMarkerStyle(TMarkerStyle style);
+    // Size of a marker in pixels.
+    int MarkerSize() const { return markerSize_; }
+    void SetMarkerSize(int size);
+
     TChartAxis& HorizAxis() const { return *horizontal_; }
     TChartAxis& VertAxis() const { return *vertical_; }
     void SetAxes(TChartAxis& horizontal, TChartAxis& vertical);
@@ -45,8 +60,8 @@ public:
     TChart& ParentChart() const { return chart_; }
 
 protected:
-    TChartSeries(TChart& chart, QCPGraph& graph, TChartAxis& horizontal, TChartAxis& vertical);
-    virtual void ApplyStyle() = 0;
+    TChartSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical);
+    void ApplyStyle();
     void Changed();
 
     TChart& chart_;
@@ -54,6 +69,10 @@ protected:
     TChartAxis* horizontal_;
     TChartAxis* vertical_;
     QColor color_ = Qt::red;
+    int lineWidth_ = 1;
+    Qt::PenStyle lineStyle_ = Qt::SolidLine;
+    TMarkerStyle markerStyle_ = TMarkerStyle::None;
+    int markerSize_ = 9;
 };
 
 // Lines between the points, no markers.
@@ -61,19 +80,6 @@ class TLineSeries : public TChartSeries {
     Q_OBJECT
 public:
     TLineSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical);
-
-    int LineWidth() const { return lineWidth_; }
-    void SetLineWidth(int width);
-    // Qt::SolidLine, Qt::DotLine and Qt::DashDotLine are the layouts' styles; any Qt style works.
-    Qt::PenStyle LineStyle() const { return lineStyle_; }
-    void SetLineStyle(Qt::PenStyle style);
-
-protected:
-    void ApplyStyle() override;
-
-private:
-    int lineWidth_ = 1;
-    Qt::PenStyle lineStyle_ = Qt::SolidLine;
 };
 
 // Filled square markers without outline, no lines.
@@ -81,16 +87,6 @@ class TPointSeries : public TChartSeries {
     Q_OBJECT
 public:
     TPointSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical);
-
-    // Side of a marker in pixels.
-    int MarkerSize() const { return markerSize_; }
-    void SetMarkerSize(int size);
-
-protected:
-    void ApplyStyle() override;
-
-private:
-    int markerSize_ = 9;
 };
 
 } // namespace svo
