@@ -20,7 +20,8 @@ namespace {
 // Runs work on the editor dialog once it is up, then closes it as the user would. A dialog that
 // never comes up, or does not close, is closed by force so that the test fails instead of hanging.
 void WhileOpen(const std::function<void(TChartEditForm&)>& work, QPointer<TChartEditForm>& seen) {
-    QTimer::singleShot(0, [&work, &seen] {
+    QTimer::singleShot(0, [work, &seen] {
+        fprintf(stderr, "timer: modal=%p\n", (void*)QApplication::activeModalWidget());
         auto* form = qobject_cast<TChartEditForm*>(QApplication::activeModalWidget());
         if (form == nullptr) {
             ADD_FAILURE() << "no modal editor";
@@ -28,7 +29,9 @@ void WhileOpen(const std::function<void(TChartEditForm&)>& work, QPointer<TChart
         }
         seen = form;
         work(*form);
+        fprintf(stderr, "work done\n");
         QTest::keyClick(form, Qt::Key_Escape);
+        fprintf(stderr, "escape sent visible=%d\n", form->isVisible());
     });
     QTimer::singleShot(5000, [] {
         if (auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
