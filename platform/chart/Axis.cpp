@@ -46,13 +46,13 @@ TChartAxis::TChartAxis(TChart& chart, QCPAxis& axis)
     ApplyTickLengths();
     axis_.grid()->setSubGridVisible(false);
     // Ranges written by the chart's own QCustomPlot calls (rescaling, the editor) become the bounds.
-    QObject::connect(&axis_, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), &chart_,
-                     [this](const QCPRange& range) {
-                         if (!showingRange_) {
-                             minimum_ = range.lower;
-                             maximum_ = range.upper;
-                         }
-                     });
+    rangeWatch_ = QObject::connect(&axis_, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), &chart_,
+                                   [this](const QCPRange& range) {
+                                       if (!showingRange_) {
+                                           minimum_ = range.lower;
+                                           maximum_ = range.upper;
+                                       }
+                                   });
 }
 
 TChartAxis::~TChartAxis() {

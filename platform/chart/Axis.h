@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMetaObject>
 #include <QSharedPointer>
 #include <QString>
 #include <string_view>
@@ -117,6 +118,7 @@ private:
     TChart& chart_;
     QCPAxis& axis_;
     QSharedPointer<IncrementTicker> ticker_;
+    QMetaObject::Connection rangeWatch_;
     double minimum_ = 0;
     double maximum_ = 0;
     double increment_ = 0;
