@@ -12,7 +12,7 @@ fuzz_seconds=${FUZZ_SECONDS:-30}
 export QT_QPA_PLATFORM=offscreen
 
 echo "== Build and test"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSVO_WITH_GUI=ON -DSVO_WITH_BENCH=ON
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
