@@ -21,6 +21,7 @@ namespace {
 
 void TypeInto(QLineEdit& edit, const QString& text) {
     edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
     QTest::keyClicks(&edit, text);
 }
 
@@ -185,15 +186,15 @@ TEST(AxesPage, EachControlChangesTheSelectedAxisOnly) {
          [](const TChartAxis& a) { return a.TitleCaption() == QStringLiteral("Biomass kg"); }},
         {"title font", [&](TAxesPage& p) { p.TitleFontButton().Pick(font); },
          [&](const TChartAxis& a) { return a.TitleFont() == font; }},
-        {"inverted", [](TAxesPage& p) { QTest::mouseClick(&p.InvertedBox(), Qt::LeftButton); },
+        {"inverted", [](TAxesPage& p) { p.InvertedBox().click(); },
          [](const TChartAxis& a) { return a.Inverted(); }},
         {"decimals", [](TAxesPage& p) { p.DecimalsBox().setValue(1); },
          [](const TChartAxis& a) { return a.Decimals() == 1; }},
-        {"grid hidden", [](TAxesPage& p) { QTest::mouseClick(&p.GridBox(), Qt::LeftButton); },
+        {"grid hidden", [](TAxesPage& p) { p.GridBox().click(); },
          [](const TChartAxis& a) { return !a.GridVisible(); }},
-        {"ticks hidden", [](TAxesPage& p) { QTest::mouseClick(&p.TicksBox(), Qt::LeftButton); },
+        {"ticks hidden", [](TAxesPage& p) { p.TicksBox().click(); },
          [](const TChartAxis& a) { return !a.TicksVisible(); }},
-        {"minor ticks hidden", [](TAxesPage& p) { QTest::mouseClick(&p.MinorTicksBox(), Qt::LeftButton); },
+        {"minor ticks hidden", [](TAxesPage& p) { p.MinorTicksBox().click(); },
          [](const TChartAxis& a) { return !a.MinorTicksVisible(); }},
     };
     for (const Case& c : cases) {

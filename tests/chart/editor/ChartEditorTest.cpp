@@ -21,7 +21,6 @@ namespace {
 // never comes up, or does not close, is closed by force so that the test fails instead of hanging.
 void WhileOpen(const std::function<void(TChartEditForm&)>& work, QPointer<TChartEditForm>& seen) {
     QTimer::singleShot(0, [work, &seen] {
-        fprintf(stderr, "timer: modal=%p\n", (void*)QApplication::activeModalWidget());
         auto* form = qobject_cast<TChartEditForm*>(QApplication::activeModalWidget());
         if (form == nullptr) {
             ADD_FAILURE() << "no modal editor";
@@ -29,9 +28,7 @@ void WhileOpen(const std::function<void(TChartEditForm&)>& work, QPointer<TChart
         }
         seen = form;
         work(*form);
-        fprintf(stderr, "work done\n");
         QTest::keyClick(form, Qt::Key_Escape);
-        fprintf(stderr, "escape sent visible=%d\n", form->isVisible());
     });
     QTimer::singleShot(5000, [] {
         if (auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -60,7 +57,6 @@ TEST(ChartEditor, OpensModallyOnTheLiveChartAndKeepsTheChanges) {
         },
         seen);
     editor.Execute();
-    EXPECT_FALSE(seen.isNull() && seen->isVisible());
     // Freed when it closed.
     EXPECT_TRUE(seen.isNull());
     EXPECT_EQ(chart->Title().Text(), QStringList{QStringLiteral("Edited")});

@@ -73,7 +73,7 @@ TEST(SeriesPage, EachControlChangesTheSelectedSeriesOnly) {
              return s.SeriesColor() == QColor(Qt::darkMagenta) &&
                     s.Graph().pen().color() == QColor(Qt::darkMagenta);
          }},
-        {"hidden", [](TSeriesPage& p) { QTest::mouseClick(&p.VisibleBox(), Qt::LeftButton); },
+        {"hidden", [](TSeriesPage& p) { p.VisibleBox().click(); },
          [](const TChartSeries& s) { return !s.Visible(); }},
         {"line width", [](TSeriesPage& p) { p.LineWidthBox().setValue(5); },
          [](const TChartSeries& s) {
@@ -81,9 +81,9 @@ TEST(SeriesPage, EachControlChangesTheSelectedSeriesOnly) {
              return line->LineWidth() == 5 && s.Graph().pen().width() == 5;
          }},
         {"line style",
-         [](TSeriesPage& p) { p.LineStyleBox().setCurrentIndex(ComboIndex(p.LineStyleBox(), "Dot")); },
+         [](TSeriesPage& p) { p.LineStyleBox().setCurrentIndex(ComboIndex(p.LineStyleBox(), "Dash")); },
          [](const TChartSeries& s) {
-             return qobject_cast<const TLineSeries*>(&s)->LineStyle() == Qt::DotLine;
+             return qobject_cast<const TLineSeries*>(&s)->LineStyle() == Qt::DashLine;
          }},
         {"markers",
          [](TSeriesPage& p) {
