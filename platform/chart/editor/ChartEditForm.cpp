@@ -33,6 +33,8 @@ TChartEditForm::TChartEditForm(TChart& chart, QWidget* parent)
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
 
+    resize(sizeHint().expandedTo(QSize(640, 500)));
+
     // Enter in a field applies it; it must not close the dialog through a default button.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);

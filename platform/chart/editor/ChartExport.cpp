@@ -69,6 +69,9 @@ void WriteSvg(TChart& chart, QSaveFile& file, QSize size) {
     generator.setOutputDevice(&file);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
+    // The width and height are written in millimetres; at CSS's 96 pixels per inch they come out as
+    // the chosen pixels in a browser.
+    generator.setResolution(96);
     if (!PaintVector(chart, generator, size)) {
         Fail(file.fileName(), QStringLiteral("the drawing could not be written"));
     }

@@ -94,6 +94,14 @@ TEST(AxesPage, TypedRangesLandOnTheAxisWithoutAnAxisError) {
         {"inside the old range", {0, 400, 50}, "100", "200", "25", {100, 200, 25}},
         {"equal bounds and no increment", {0, 400, 50}, "7", "7", "0", {7, 7, 0}},
         {"fractions and exponents", {0, 400, 50}, "0.125", "2.5E3", " 1e2 ", {0.125, 2500, 100}},
+        // Accepted as typed; the drawing must still end, with a bounded number of labels.
+        {"enormous range with a tiny increment",
+         {0, 400, 50},
+         "-1e200",
+         "1e200",
+         "1e-200",
+         {-1e200, 1e200, 1e-200}},
+        {"beyond what can be drawn", {0, 400, 50}, "-1e300", "1e300", "1", {-1e300, 1e300, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

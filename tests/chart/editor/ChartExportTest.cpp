@@ -17,6 +17,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace svo {
@@ -35,6 +36,22 @@ QSizeF PdfPageSize(const QByteArray& pdf) {
     return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
 }
 
+QSizeF SvgSizeInMillimetres(const QByteArray& svg) {
+    QXmlStreamReader reader(svg);
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QStringLiteral("svg")) {
+            const auto attributes = reader.attributes();
+            QString width = attributes.value(QStringLiteral("width")).toString();
+            QString height = attributes.value(QStringLiteral("height")).toString();
+            if (!width.endsWith(QStringLiteral("mm")) || !height.endsWith(QStringLiteral("mm"))) {
+                return {};
+            }
+            return {width.chopped(2).toDouble(), height.chopped(2).toDouble()};
+        }
+    }
+    return {};
+}
+
 // Checks that path holds a picture or document of format at size.
 void ExpectFileOfSize(const QString& path, TExportFormat format, QSize size) {
     switch (format) {
@@ -50,6 +67,10 @@ void ExpectFileOfSize(const QString& path, TExportFormat format, QSize size) {
         QSvgRenderer renderer(path);
         ASSERT_TRUE(renderer.isValid());
         EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), size));
+        // Qt's renderer takes 90 pixels per inch for the millimetres; CSS and browsers take 96.
+        const QSizeF millimetres = SvgSizeInMillimetres(ReadAll(path));
+        EXPECT_NEAR(millimetres.width() / 25.4 * 96, size.width(), 0.5);
+        EXPECT_NEAR(millimetres.height() / 25.4 * 96, size.height(), 0.5);
         break;
     }
     case TExportFormat::Pdf: {
