@@ -8,7 +8,6 @@
 #include "platform/chart/editor/SeriesPage.h"
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,12 +33,6 @@ TChartEditForm::TChartEditForm(TChart& chart, QWidget* parent)
     layout->addWidget(buttons);
 
     resize(sizeHint().expandedTo(QSize(640, 500)));
-
-    // Enter in a field applies it; it must not close the dialog through a default button.
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
 }
 
 TChartEditForm::~TChartEditForm() = default;

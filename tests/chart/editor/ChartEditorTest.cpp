@@ -1,11 +1,13 @@
 #include "SampleChart.h"
 
+#include "platform/chart/editor/AxesPage.h"
 #include "platform/chart/editor/ChartEditForm.h"
 #include "platform/chart/editor/ChartEditor.h"
 #include "platform/chart/editor/ChartPage.h"
 #include "platform/chart/editor/TextBandBox.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
@@ -93,13 +95,18 @@ TEST(ChartEditor, WithoutAChartOpensNothing) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST(ChartEditor, EnterInAFieldDoesNotCloseTheDialog) {
+TEST(ChartEditor, EnterInAFieldAppliesItAndKeepsTheDialogOpen) {
     auto chart = MakeSampleChart();
     TChartEditForm form(*chart);
     form.show();
     form.Tabs().setCurrentIndex(1);
-    QTest::keyClick(&form, Qt::Key_Return);
+    QLineEdit& minimum = form.AxesPage().MinimumEdit();
+    minimum.setFocus();
+    minimum.selectAll();
+    QTest::keyClicks(&minimum, QStringLiteral("100"));
+    QTest::keyClick(&minimum, Qt::Key_Return);
     EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(chart->LeftAxis().Minimum(), 100);
 }
 
 } // namespace
