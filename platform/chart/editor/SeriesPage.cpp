@@ -2,7 +2,6 @@
 
 #include "platform/chart/Chart.h"
 #include "platform/chart/editor/ColorButton.h"
-#include "platform/chart/editor/SeriesMarker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +31,19 @@ constexpr LineStyle LineStyles[] = {
     {Qt::DotLine, "Dot"},
     {Qt::DashDotLine, "Dash dot"},
     {Qt::DashDotDotLine, "Dash dot dot"},
+};
+
+struct MarkerName {
+    TChartSeries::TMarkerStyle Style;
+    const char* Name;
+};
+
+// The series names no marker style, so the combo box takes its entries from here.
+constexpr MarkerName MarkerNames[] = {
+    {TChartSeries::TMarkerStyle::None, "None"},         {TChartSeries::TMarkerStyle::Square, "Square"},
+    {TChartSeries::TMarkerStyle::Circle, "Circle"},     {TChartSeries::TMarkerStyle::Diamond, "Diamond"},
+    {TChartSeries::TMarkerStyle::Triangle, "Triangle"}, {TChartSeries::TMarkerStyle::Cross, "Cross"},
+    {TChartSeries::TMarkerStyle::Plus, "Plus"},
 };
 
 QString ListText(const TChartSeries& series) {
@@ -78,7 +90,7 @@ QWidget* TSeriesPage::MakeDetails() {
 
     auto* markerBox = new QGroupBox(QStringLiteral("Markers"), details_);
     markerStyle_ = new QComboBox(markerBox);
-    for (const TMarkerStyle& style : MarkerStyles()) {
+    for (const MarkerName& style : MarkerNames) {
         markerStyle_->addItem(QString::fromLatin1(style.Name));
     }
     markerSize_ = new QSpinBox(markerBox);
@@ -110,8 +122,6 @@ QWidget* TSeriesPage::MakeDetails() {
     connect(color_, &TColorButton::ColorPicked, this, [this](const QColor& color) {
         if (TChartSeries* series = SelectedSeries()) {
             series->SetSeriesColor(color);
-            // The series restyles its own markers; the chosen shape is put back in the new colour.
-            ApplyMarker();
         }
     });
     connect(visible_, &QCheckBox::toggled, this, [this](bool visible) {
@@ -130,8 +140,17 @@ QWidget* TSeriesPage::MakeDetails() {
             line->SetLineStyle(LineStyles[index].Style);
         }
     });
-    connect(markerStyle_, &QComboBox::currentIndexChanged, this, &TSeriesPage::ApplyMarker);
-    connect(markerSize_, &QSpinBox::valueChanged, this, &TSeriesPage::ApplyMarker);
+    connect(markerStyle_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        TChartSeries* series = SelectedSeries();
+        if (series != nullptr && index >= 0 && index < static_cast<int>(std::size(MarkerNames))) {
+            series->SetMarkerStyle(MarkerNames[index].Style);
+        }
+    });
+    connect(markerSize_, &QSpinBox::valueChanged, this, [this](int size) {
+        if (TChartSeries* series = SelectedSeries()) {
+            series->SetMarkerSize(size);
+        }
+    });
     return details_;
 }
 
@@ -204,22 +223,12 @@ void TSeriesPage::ShowSeries() {
     });
     lineStyle_->setCurrentIndex(
         style != std::end(LineStyles) ? static_cast<int>(style - std::begin(LineStyles)) : -1);
-    const auto styles = MarkerStyles();
-    const auto shape = std::find_if(styles.begin(), styles.end(), [series](const TMarkerStyle& s) {
-        return s.Shape == MarkerShape(*series);
-    });
-    markerStyle_->setCurrentIndex(shape != styles.end() ? static_cast<int>(shape - styles.begin()) : -1);
-    markerSize_->setValue(std::max(MarkerSize(*series), 1));
-}
-
-void TSeriesPage::ApplyMarker() {
-    TChartSeries* series = SelectedSeries();
-    const int index = markerStyle_->currentIndex();
-    const auto styles = MarkerStyles();
-    if (series == nullptr || index < 0 || index >= static_cast<int>(styles.size())) {
-        return;
-    }
-    SetMarker(*series, styles[static_cast<std::size_t>(index)].Shape, markerSize_->value());
+    const auto marker =
+        std::find_if(std::begin(MarkerNames), std::end(MarkerNames),
+                     [series](const MarkerName& m) { return m.Style == series->MarkerStyle(); });
+    markerStyle_->setCurrentIndex(
+        marker != std::end(MarkerNames) ? static_cast<int>(marker - std::begin(MarkerNames)) : -1);
+    markerSize_->setValue(series->MarkerSize());
 }
 
 } // namespace svo

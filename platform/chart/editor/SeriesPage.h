@@ -44,7 +44,6 @@ private:
     QWidget* MakeDetails();
     void FillList();
     void ShowSeries();
-    void ApplyMarker();
 
     TChart& chart_;
     std::vector<QPointer<TChartSeries>> series_;

@@ -3,7 +3,6 @@
 #include "platform/chart/Layouts.h"
 #include "platform/chart/editor/ChartEditForm.h"
 #include "platform/chart/editor/ColorButton.h"
-#include "platform/chart/editor/SeriesMarker.h"
 #include "platform/chart/editor/SeriesPage.h"
 
 #include <QCheckBox>
@@ -91,7 +90,7 @@ TEST(SeriesPage, EachControlChangesTheSelectedSeriesOnly) {
              p.MarkerStyleBox().setCurrentIndex(ComboIndex(p.MarkerStyleBox(), "Circle"));
          },
          [](const TChartSeries& s) {
-             return MarkerShape(s) == QCPScatterStyle::ssCircle && MarkerSize(s) == 7;
+             return s.MarkerStyle() == TChartSeries::TMarkerStyle::Circle && s.MarkerSize() == 7;
          }},
     };
     for (const Case& c : cases) {
@@ -130,7 +129,7 @@ TEST(SeriesPage, AMarkerKeepsItsShapeWhenTheColourChanges) {
     page.MarkerStyleBox().setCurrentIndex(ComboIndex(page.MarkerStyleBox(), "Diamond"));
     page.MarkerSizeBox().setValue(12);
     page.ColorButton().Pick(Qt::darkGreen);
-    EXPECT_EQ(MarkerShape(points), QCPScatterStyle::ssDiamond);
+    EXPECT_EQ(points.MarkerStyle(), TChartSeries::TMarkerStyle::Diamond);
     EXPECT_EQ(points.MarkerSize(), 12);
     EXPECT_EQ(points.Graph().scatterStyle().brush().color(), QColor(Qt::darkGreen));
 }
