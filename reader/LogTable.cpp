@@ -20,7 +20,7 @@ namespace svo {
 // the reference 0 means "no text".
 class LogTable::Arena {
 public:
-    static constexpr std::uint64_t BlockSize = std::uint64_t{1} << 20;
+    static constexpr std::uint64_t BlockSize = LargeThreshold;
     static constexpr std::uint64_t FirstBlockSize = 4096;
     static constexpr std::uint64_t LongLength = 0xFFFF;
 
@@ -31,12 +31,12 @@ public:
         // empty text after a block filled exactly).
         if (blocks_.empty() || used_ + needed > capacity_ || used_ >= BlockSize) {
             // Small tables get small blocks; a text larger than a block gets a block of its own.
-            const std::uint64_t growing =
-                std::min<std::uint64_t>(BlockSize, FirstBlockSize << blocks_.size());
+            const std::uint64_t growing = std::min<std::uint64_t>(
+                BlockSize, FirstBlockSize << std::min<std::size_t>(blocks_.size(), 16));
             // Place 0 is never handed out: the first block starts at 1.
             const std::uint64_t start = blocks_.empty() ? 1 : 0;
             capacity_ = std::max<std::uint64_t>(needed + start, growing);
-            blocks_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
+            blocks_.push_back(Block(static_cast<char*>(MapLarge(capacity_)), BlockDeleter{capacity_}));
             used_ = start;
             if (needed > BlockSize) {
                 capacity_ = 0; // nothing more fits in it
@@ -85,7 +85,13 @@ private:
         return start;
     }
 
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    struct BlockDeleter {
+        std::size_t Size;
+        void operator()(char* block) const { UnmapLarge(block, Size); }
+    };
+    using Block = std::unique_ptr<char, BlockDeleter>;
+
+    std::vector<Block> blocks_;
     std::uint64_t used_ = 0;
     std::uint64_t capacity_ = 0;
 };
@@ -99,7 +105,7 @@ namespace {
 constexpr std::size_t NarrowFieldLimit = 1024;
 constexpr std::size_t NarrowLengthLimit = 255;
 
-void AppendVarint(std::vector<std::uint8_t>& out, std::uint64_t value) {
+template <class Bytes> void AppendVarint(Bytes& out, std::uint64_t value) {
     while (value >= 0x80) {
         out.push_back(static_cast<std::uint8_t>(value | 0x80));
         value >>= 7;
@@ -118,7 +124,7 @@ std::uint64_t ReadVarint(const std::uint8_t*& p) {
     return value;
 }
 
-void AppendStart(std::vector<std::uint8_t>& out, std::uint64_t start) {
+template <class Bytes> void AppendStart(Bytes& out, std::uint64_t start) {
     std::uint8_t bytes[sizeof start];
     std::memcpy(bytes, &start, sizeof start);
     out.insert(out.end(), bytes, bytes + sizeof start);

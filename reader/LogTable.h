@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/FileBuffer.h"
+#include "platform/runtime/LargeMemory.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,11 +63,11 @@ private:
 
     int colCount_ = 1;
     int rowCount_ = 1;
-    std::vector<RowLine> rowLines_;
+    std::vector<RowLine, LargeAllocator<RowLine>> rowLines_;
     // Per row: a header (field count, narrow or wide) then the field lengths. See LogTable.cpp.
-    std::vector<std::uint8_t> fieldLengths_;
+    std::vector<std::uint8_t, LargeAllocator<std::uint8_t>> fieldLengths_;
     // Per column, per row: a reference into the arena of a text the table owns (0: none).
-    std::vector<std::vector<std::uint64_t>> ownedCells_;
+    std::vector<std::vector<std::uint64_t, LargeAllocator<std::uint64_t>>> ownedCells_;
     int lastOwnedRow_ = -1; // no row below it holds an owned cell
     std::unique_ptr<Arena> arena_;
     std::vector<std::shared_ptr<const FileBuffer>> buffers_;

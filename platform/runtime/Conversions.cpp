@@ -212,6 +212,108 @@ void SplitScientific(const char* begin, const char* end, char* digits, int& digi
 
 } // namespace
 
+namespace {
+
+constexpr double Bounds[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
+                             1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr std::uint64_t Lowest15 = 100'000'000'000'000ULL;
+constexpr std::uint64_t Beyond15 = 1'000'000'000'000'000ULL;
+
+// value * 10^power rounded to the nearest whole number, a tie to the even one; exact, since a double
+// is a 53-bit integer times a power of two and 10^19 fits 64 bits.
+std::uint64_t ScaledAndRounded(std::uint64_t significand, int binaryExponent, int power) {
+    static constexpr std::uint64_t TenPowers[] = {1ULL,
+                                                  10ULL,
+                                                  100ULL,
+                                                  1'000ULL,
+                                                  10'000ULL,
+                                                  100'000ULL,
+                                                  1'000'000ULL,
+                                                  10'000'000ULL,
+                                                  100'000'000ULL,
+                                                  1'000'000'000ULL,
+                                                  10'000'000'000ULL,
+                                                  100'000'000'000ULL,
+                                                  1'000'000'000'000ULL,
+                                                  10'000'000'000'000ULL,
+                                                  100'000'000'000'000ULL,
+                                                  1'000'000'000'000'000ULL,
+                                                  10'000'000'000'000'000ULL,
+                                                  100'000'000'000'000'000ULL,
+                                                  1'000'000'000'000'000'000ULL,
+                                                  10'000'000'000'000'000'000ULL};
+    const unsigned __int128 product = static_cast<unsigned __int128>(significand) * TenPowers[power];
+    const int shift = -binaryExponent;
+    const unsigned __int128 whole = product >> shift;
+    const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    const bool up = rest > half || (rest == half && (whole & 1) != 0);
+    return static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+}
+
+// The 15 significant digits of a positive value between 1E-5 and 1E15 and its decimal exponent, in
+// integer arithmetic; false leaves the value to the general path.
+bool FifteenDigits(double value, char* digits, int& exponent) {
+    if (!(value >= Bounds[0] && value < Bounds[20])) {
+        return false;
+    }
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int binaryExponent = static_cast<int>((bits >> 52) & 0x7FF) - 1075;
+    // floor(log10(2^x)) = floor(x * 0.30103); the value lies in [2^(x), 2^(x+1)) for x below, so the
+    // guess is at most one too low.
+    exponent = ((binaryExponent + 52) * 78913) >> 18;
+    std::uint64_t mantissa = 0;
+    // The bounds are rounded doubles, so the first guess of the exponent may be one off.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int power = 14 - exponent;
+        if (power < 0 || power > 19) {
+            return false;
+        }
+        mantissa = ScaledAndRounded(significand, binaryExponent, power);
+        if (mantissa == Beyond15) {
+            mantissa = Lowest15;
+            ++exponent;
+        } else if (mantissa > Beyond15) {
+            ++exponent;
+            continue;
+        } else if (mantissa < Lowest15) {
+            --exponent;
+            continue;
+        }
+        static constexpr char Pairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536"
+            "37383940414243444546474849505152535455565758596061626364656667686970717273"
+            "7475767778798081828384858687888990919293949596979899";
+        for (int i = 13; i >= 1; i -= 2) {
+            const auto pair = static_cast<std::size_t>(mantissa % 100) * 2;
+            mantissa /= 100;
+            digits[i] = Pairs[pair];
+            digits[i + 1] = Pairs[pair + 1];
+        }
+        digits[0] = static_cast<char>('0' + mantissa);
+        return true;
+    }
+    return false;
+}
+
+void SlowFifteenDigits(double value, char* digits, int& digitCount, int& exponent) {
+    char scientific[40];
+    // The shortest round-trip digits are the 15-digit rounding whenever there are at most 15 of them;
+    // not so for a denormal, whose few bits let a shorter text round-trip ("5E-324").
+    auto shortest =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+    SplitScientific(scientific, shortest.ptr, digits, digitCount, exponent);
+    if (digitCount > 15 || value < DBL_MIN) {
+        auto rounded = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                     std::chars_format::scientific, 14);
+        SplitScientific(scientific, rounded.ptr, digits, digitCount, exponent);
+    }
+}
+
+} // namespace
+
 std::size_t FloatToChars(double value, char* buffer) {
     char* out = buffer;
     if (std::isnan(value)) {
@@ -230,19 +332,11 @@ std::size_t FloatToChars(double value, char* buffer) {
         *out = '0';
         return 1;
     }
-    char scientific[40];
     char digits[20];
-    int digitCount = 0;
+    int digitCount = 15;
     int exponent = 0;
-    // The shortest round-trip digits are the 15-digit rounding whenever there are at most 15 of them;
-    // not so for a denormal, whose few bits let a shorter text round-trip ("5E-324").
-    auto shortest =
-        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
-    SplitScientific(scientific, shortest.ptr, digits, digitCount, exponent);
-    if (digitCount > 15 || value < DBL_MIN) {
-        auto rounded = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                     std::chars_format::scientific, 14);
-        SplitScientific(scientific, rounded.ptr, digits, digitCount, exponent);
+    if (!FifteenDigits(value, digits, exponent)) {
+        SlowFifteenDigits(value, digits, digitCount, exponent);
     }
     while (digitCount > 1 && digits[digitCount - 1] == '0') {
         --digitCount;

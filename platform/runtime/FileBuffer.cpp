@@ -1,26 +1,17 @@
 #include "platform/runtime/FileBuffer.h"
 
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/LargeMemory.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <new>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace svo {
 
 namespace {
-
-constexpr std::size_t HugePage = std::size_t{2} << 20;
-constexpr std::size_t SmallPage = 4096;
-
-std::size_t RoundUp(std::size_t value, std::size_t step) {
-    return (value + step - 1) / step * step;
-}
 
 // Closes the descriptor however the reading ends.
 struct Descriptor {
@@ -35,38 +26,20 @@ struct Descriptor {
 } // namespace
 
 FileBuffer::~FileBuffer() {
-    if (mapping_ != nullptr) {
-        ::munmap(mapping_, mappingSize_);
-    }
+    UnmapLarge(data_, capacity_);
 }
 
-// Fresh anonymous memory is slow to fault in page by page; a 2 MiB-aligned region that asks for
-// transparent huge pages fills far faster with a large file.
 void FileBuffer::Reserve(std::size_t capacity) {
     if (capacity <= capacity_) {
         return;
     }
-    const bool large = capacity >= HugePage;
-    const std::size_t newSize = large ? RoundUp(capacity, HugePage) + HugePage : RoundUp(capacity, SmallPage);
-    void* mapping = ::mmap(nullptr, newSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapping == MAP_FAILED) {
-        throw std::bad_alloc();
-    }
-    char* aligned = static_cast<char*>(mapping);
-    if (large) {
-        aligned = reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(mapping), HugePage));
-        ::madvise(aligned, RoundUp(capacity, HugePage), MADV_HUGEPAGE);
-    }
+    auto* data = static_cast<char*>(MapLarge(capacity));
     if (size_ > 0) {
-        std::memcpy(aligned, data_, size_);
+        std::memcpy(data, data_, size_);
     }
-    if (mapping_ != nullptr) {
-        ::munmap(mapping_, mappingSize_);
-    }
-    mapping_ = mapping;
-    mappingSize_ = newSize;
-    data_ = aligned;
-    capacity_ = newSize - static_cast<std::size_t>(aligned - static_cast<char*>(mapping));
+    UnmapLarge(data_, capacity_);
+    data_ = data;
+    capacity_ = capacity;
 }
 
 std::shared_ptr<const FileBuffer> FileBuffer::ReadWholeFile(const std::string& path) {

@@ -29,8 +29,6 @@ private:
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
-    void* mapping_ = nullptr;
-    std::size_t mappingSize_ = 0;
 };
 
 } // namespace svo
