@@ -218,6 +218,14 @@ std::string_view LogTable::Cell(int col, int row) const {
     return {};
 }
 
+void LogTable::PrefetchRow(int row) const {
+    if (row >= 0 && static_cast<std::size_t>(row) < rowLines_.size()) {
+        const RowLine& line = rowLines_[static_cast<std::size_t>(row)];
+        __builtin_prefetch(line.Text);
+        __builtin_prefetch(fieldLengths_.data() + line.Index);
+    }
+}
+
 void LogTable::SetCell(int col, int row, std::string_view text) {
     if (col < 0 || row < 0) {
         throw EListError(col < 0 ? col : row);
@@ -284,32 +292,43 @@ int LogTable::SetRowFromLine(int row, std::string_view line) {
         }
     }
     ClearOwnedCells(row, 0, static_cast<int>(fieldCount));
-    if (r >= rowLines_.size()) {
-        rowLines_.resize(r + 1);
-    }
-    rowLines_[r] = RowLine{text, fieldLengths_.size()};
-
-    bool narrow = fieldCount <= NarrowFieldLimit;
-    std::size_t previous = 0;
-    for (std::size_t i = 0; narrow && i <= tabs.size(); ++i) {
-        const std::size_t end = i < tabs.size() ? tabs[i] : line.size();
-        narrow = end - previous < NarrowLengthLimit;
-        previous = end + 1;
-    }
-    AppendVarint(fieldLengths_, (std::uint64_t{fieldCount} << 1) | (narrow ? 0 : 1));
-    previous = 0;
-    if (narrow) {
-        for (std::size_t i = 0; i <= tabs.size(); ++i) {
-            const std::size_t end = i < tabs.size() ? tabs[i] : line.size();
-            fieldLengths_.push_back(static_cast<std::uint8_t>(end - previous));
-            previous = end + 1;
-        }
+    const RowLine rowLine{text, fieldLengths_.size()};
+    if (r == rowLines_.size()) {
+        rowLines_.push_back(rowLine);
     } else {
+        if (r > rowLines_.size()) {
+            rowLines_.resize(r + 1);
+        }
+        rowLines_[r] = rowLine;
+    }
+
+    // The end of the last field, so that every field ends at an entry of tabs.
+    tabs.push_back(line.size());
+    const std::size_t headerAt = fieldLengths_.size();
+    AppendVarint(fieldLengths_, std::uint64_t{fieldCount} << 1);
+    bool narrow = fieldCount <= NarrowFieldLimit;
+    if (narrow) {
+        const std::size_t at = fieldLengths_.size();
+        fieldLengths_.resize(at + fieldCount);
+        std::uint8_t* lengths = fieldLengths_.data() + at;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < fieldCount; ++i) {
+            const std::size_t length = tabs[i] - start;
+            if (length >= NarrowLengthLimit) {
+                narrow = false;
+                break;
+            }
+            lengths[i] = static_cast<std::uint8_t>(length);
+            start = tabs[i] + 1;
+        }
+    }
+    if (!narrow) {
+        fieldLengths_.resize(headerAt);
+        AppendVarint(fieldLengths_, (std::uint64_t{fieldCount} << 1) | 1);
         AppendStart(fieldLengths_, 0);
         for (std::size_t tab : tabs) {
             AppendStart(fieldLengths_, tab + 1);
         }
-        AppendStart(fieldLengths_, line.size() + 1);
     }
     return static_cast<int>(fieldCount);
 }

@@ -32,6 +32,9 @@ public:
     void SetRowCount(long long count);
 
     std::string_view Cell(int col, int row) const;
+    // A hint that the cells of row are read soon; code that walks the rows calls it a few rows ahead,
+    // since each row's text lies in a different part of memory.
+    void PrefetchRow(int row) const;
     // Stores a copy of text.
     void SetCell(int col, int row, std::string_view text);
 

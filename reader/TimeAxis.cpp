@@ -12,6 +12,9 @@ namespace svo {
 
 RowDate ReadRowDate(const LoadedLog& log, int row) {
     const LogTable& grid = log.StringGrid1;
+    // Plots read the rows in order: fetch a later row's text while this one is converted.
+    constexpr int PrefetchDistance = 16;
+    grid.PrefetchRow(row + PrefetchDistance);
     RowDate date;
     date.Year = StrToInt(grid.Cell(0, row));
     date.Month = StrToInt(grid.Cell(1, row));
