@@ -71,11 +71,28 @@ int StrToInt(std::string_view text) {
 
 namespace {
 
-const char* SkipDigits(const char* p, const char* end) {
-    while (p < end && IsDigit(*p)) {
-        ++p;
+// The decimal exponent of the first significant digit, plus one ("123.4" 3, "0.05" -1), for texts
+// already known to be numbers.
+long long LeadingExponent(const char* number, const char* end) {
+    long long position = 0; // digits before the point seen so far, then minus the zeros after it
+    bool afterPoint = false;
+    for (const char* p = number; p < end && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+        } else if (*p != '0') {
+            if (afterPoint) {
+                return position;
+            }
+            long long integerDigits = 0;
+            for (const char* q = p; q < end && IsDigit(*q); ++q) {
+                ++integerDigits;
+            }
+            return integerDigits;
+        } else if (afterPoint) {
+            --position;
+        }
     }
-    return p;
+    return 0;
 }
 
 } // namespace
@@ -94,19 +111,37 @@ bool TryStrToFloat(std::string_view text, double& value) {
         negative = *p == '-';
         ++p;
     }
-    // Validate the syntax ourselves: from_chars would also take "inf", "nan" and more.
+    // Validate the syntax ourselves (from_chars would also take "inf", "nan" and more), gathering the
+    // digits on the way while they fit 64 bits.
     const char* number = p;
-    const char* integerEnd = SkipDigits(p, end);
-    const char* fractionStart = integerEnd;
-    const char* fractionEnd = integerEnd;
-    if (integerEnd < end && *integerEnd == '.') {
-        fractionStart = integerEnd + 1;
-        fractionEnd = SkipDigits(fractionStart, end);
+    std::uint64_t mantissa = 0;
+    int digitCount = 0;
+    while (p < end && IsDigit(*p)) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        ++digitCount;
+        ++p;
+        if (digitCount == 19) {
+            break;
+        }
     }
-    if (integerEnd == number && fractionEnd == fractionStart) {
+    while (p < end && IsDigit(*p)) {
+        ++digitCount;
+        ++p;
+    }
+    const int integerDigits = digitCount;
+    if (p < end && *p == '.') {
+        ++p;
+        while (p < end && IsDigit(*p)) {
+            if (digitCount < 19) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+            }
+            ++digitCount;
+            ++p;
+        }
+    }
+    if (digitCount == 0) {
         return false;
     }
-    p = fractionEnd;
     long long exponent = 0;
     if (p < end && (*p == 'e' || *p == 'E')) {
         ++p;
@@ -134,40 +169,14 @@ bool TryStrToFloat(std::string_view text, double& value) {
         return false;
     }
 
-    // The significant digits: those after the leading zeros of the integer and fraction parts.
-    const char* first = number;
-    while (first < integerEnd && *first == '0') {
-        ++first;
-    }
-    long long decimalExponent = integerEnd - first; // digits before the point
-    if (first == integerEnd) {
-        first = fractionStart;
-        while (first < fractionEnd && *first == '0') {
-            ++first;
-        }
-        if (first == fractionEnd) {
-            value = negative ? -0.0 : 0.0;
-            return true;
-        }
-        decimalExponent = -(first - fractionStart);
-    }
-    const long long significantDigits =
-        first < integerEnd ? (integerEnd - first) + (fractionEnd - fractionStart) : fractionEnd - first;
-
     double magnitude = 0;
-    const long long scale = exponent - (fractionEnd - fractionStart);
-    // Up to 15 digits and a power of ten up to 22 are both exact in a double, so one multiplication
-    // or division gives the correctly rounded result; everything else goes the long way.
-    if (significantDigits <= 15 && scale >= -22 && scale <= 22) {
+    const long long scale = exponent - (digitCount - integerDigits);
+    // A whole number up to 2^53 and a power of ten up to 22 are both exact in a double, so one
+    // multiplication or division gives the correctly rounded result; everything else goes the long way.
+    if (digitCount <= 19 && mantissa <= (std::uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
         static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        std::uint64_t mantissa = 0;
-        for (const char* d = first; d < fractionEnd; ++d) {
-            if (d != integerEnd) {
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*d - '0');
-            }
-        }
         const auto m = static_cast<double>(mantissa);
         magnitude = scale >= 0 ? m * Powers[scale] : m / Powers[-scale];
     } else {
@@ -175,7 +184,7 @@ bool TryStrToFloat(std::string_view text, double& value) {
         if (error == std::errc::result_out_of_range) {
             // Only the far ends of the range get here: beyond the largest double fails, below the
             // smallest is 0.
-            if (exponent + decimalExponent > 0) {
+            if (exponent + LeadingExponent(number, end) > 0) {
                 return false;
             }
             magnitude = 0;
@@ -264,6 +273,9 @@ bool FifteenDigits(double value, char* digits, int& exponent) {
     // floor(log10(2^x)) = floor(x * 0.30103); the value lies in [2^(x), 2^(x+1)) for x below, so the
     // guess is at most one too low.
     exponent = ((binaryExponent + 52) * 78913) >> 18;
+    if (exponent < 15 && value >= Bounds[exponent + 6]) {
+        ++exponent;
+    }
     std::uint64_t mantissa = 0;
     // The bounds are rounded doubles, so the first guess of the exponent may be one off.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -286,12 +298,22 @@ bool FifteenDigits(double value, char* digits, int& exponent) {
             "00010203040506070809101112131415161718192021222324252627282930313233343536"
             "37383940414243444546474849505152535455565758596061626364656667686970717273"
             "7475767778798081828384858687888990919293949596979899";
-        for (int i = 13; i >= 1; i -= 2) {
-            const auto pair = static_cast<std::size_t>(mantissa % 100) * 2;
-            mantissa /= 100;
+        // Two independent halves of 7 and 8 digits convert in half the time of one chain.
+        auto high = static_cast<std::uint32_t>(mantissa / 100'000'000);
+        auto low = static_cast<std::uint32_t>(mantissa % 100'000'000);
+        for (int i = 13; i >= 7; i -= 2) {
+            const std::uint32_t pair = (low % 100) * 2;
+            low /= 100;
             digits[i] = Pairs[pair];
             digits[i + 1] = Pairs[pair + 1];
         }
+        for (int i = 5; i >= 1; i -= 2) {
+            const std::uint32_t pair = (high % 100) * 2;
+            high /= 100;
+            digits[i] = Pairs[pair];
+            digits[i + 1] = Pairs[pair + 1];
+        }
+        mantissa = high;
         digits[0] = static_cast<char>('0' + mantissa);
         return true;
     }
@@ -332,41 +354,42 @@ std::size_t FloatToChars(double value, char* buffer) {
         *out = '0';
         return 1;
     }
+    // At least 15 digits, so that the integer part of a fixed-form number is always there.
     char digits[20];
     int digitCount = 15;
     int exponent = 0;
     if (!FifteenDigits(value, digits, exponent)) {
         SlowFifteenDigits(value, digits, digitCount, exponent);
+        std::memset(digits + digitCount, '0', sizeof digits - static_cast<std::size_t>(digitCount));
     }
     while (digitCount > 1 && digits[digitCount - 1] == '0') {
         --digitCount;
     }
+    const auto count = static_cast<std::size_t>(digitCount);
     if (exponent < -5 || exponent >= 15) {
         *out++ = digits[0];
-        if (digitCount > 1) {
+        if (count > 1) {
             *out++ = '.';
-            std::memcpy(out, digits + 1, static_cast<std::size_t>(digitCount - 1));
-            out += digitCount - 1;
+            std::memcpy(out, digits + 1, count - 1);
+            out += count - 1;
         }
         *out++ = 'E';
         out = std::to_chars(out, out + 8, exponent).ptr;
     } else if (exponent >= 0) {
-        for (int i = 0; i <= exponent; ++i) {
-            *out++ = i < digitCount ? digits[i] : '0';
-        }
-        if (digitCount > exponent + 1) {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        std::memcpy(out, digits, whole);
+        out += whole;
+        if (count > whole) {
             *out++ = '.';
-            std::memcpy(out, digits + exponent + 1, static_cast<std::size_t>(digitCount - exponent - 1));
-            out += digitCount - exponent - 1;
+            std::memcpy(out, digits + whole, count - whole);
+            out += count - whole;
         }
     } else {
-        *out++ = '0';
-        *out++ = '.';
-        for (int i = -1; i > exponent; --i) {
-            *out++ = '0';
-        }
-        std::memcpy(out, digits, static_cast<std::size_t>(digitCount));
-        out += digitCount;
+        const auto zeros = static_cast<std::size_t>(-exponent);
+        std::memcpy(out, "0.00000", zeros + 1);
+        out += zeros + 1;
+        std::memcpy(out, digits, count);
+        out += count;
     }
     return static_cast<std::size_t>(out - buffer);
 }
