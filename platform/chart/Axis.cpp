@@ -6,6 +6,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <cmath>
 
 namespace svo {
 
@@ -80,14 +81,19 @@ void TChartAxis::SetUserRange(double minimum, double maximum) {
     ShowRange();
 }
 
-// QCustomPlot draws only a range of positive width; equal (or, while a range is being rewritten,
-// crossed) bounds are drawn one unit wide and kept as written.
+// QCustomPlot draws only a range of positive width within +-QCPRange::maxRange and ignores any
+// other, which would leave the previous range on the screen. What it cannot draw is drawn as the
+// nearest range it can, and the bounds are kept as written: ends beyond reach are pulled in, and
+// equal (or, while a range is being rewritten, crossed) bounds get half a unit on each side, more
+// where the value is too large for half a unit to count.
 void TChartAxis::ShowRange() {
-    double lower = std::min(minimum_, maximum_);
-    double upper = std::max(minimum_, maximum_);
+    const double reach = QCPRange::maxRange / 4;
+    double lower = std::clamp(std::min(minimum_, maximum_), -reach, reach);
+    double upper = std::clamp(std::max(minimum_, maximum_), -reach, reach);
     if (!QCPRange::validRange(lower, upper)) {
-        lower -= 0.5;
-        upper += 0.5;
+        const double half = std::max(0.5, std::max(std::abs(lower), std::abs(upper)) * 1e-9);
+        lower -= half;
+        upper += half;
     }
     showingRange_ = true;
     axis_.setRange(lower, upper);

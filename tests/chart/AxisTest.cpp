@@ -85,6 +85,34 @@ TEST(ChartAxis, SetAxisRangeMovesTheRealAxisWithoutError) {
     }
 }
 
+// Whatever the axis holds, the chart draws a range around it rather than keeping the old one.
+TEST(ChartAxis, DrawsARangeAroundWhatItHoldsEvenWhereQCustomPlotCannotDrawItExactly) {
+    struct Case {
+        const char* Name;
+        AxisRange To;
+    };
+    const Case cases[] = {
+        {"one value too large for a half unit to show", {1e17, 1e17, 0}},
+        {"one enormous value", {1e200, 1e200, 0}},
+        {"a range wider than can be drawn", {-1e300, 1e300, 1e299}},
+        {"a range narrower than can be drawn", {1e-300, 2e-300, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TChart chart;
+        SetAxisRange(chart.LeftAxis(), {1990, 2000, 1});
+        SetAxisRange(chart.LeftAxis(), c.To);
+        EXPECT_EQ(chart.LeftAxis().Minimum(), c.To.Minimum);
+        EXPECT_EQ(chart.LeftAxis().Maximum(), c.To.Maximum);
+        const QCPRange drawn = chart.LeftAxis().Axis().range();
+        const double middle = c.To.Minimum / 2 + c.To.Maximum / 2;
+        EXPECT_GT(drawn.size(), 0);
+        EXPECT_NEAR(drawn.center(), middle, drawn.size() * 1e-6) << drawn.lower << " to " << drawn.upper;
+        chart.resize(400, 300);
+        chart.replot();
+    }
+}
+
 TEST(ChartAxis, WritingTheBoundsInTheWrongOrderFails) {
     TChart chart;
     SetAxisRange(chart.BottomAxis(), {0, 25, 5});
