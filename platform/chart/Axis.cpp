@@ -56,7 +56,9 @@ TChartAxis::TChartAxis(TChart& chart, QCPAxis& axis)
                                    });
 }
 
+// The QCPAxis outlives this object by the rest of the chart's destruction.
 TChartAxis::~TChartAxis() {
+    QObject::disconnect(rangeWatch_);
     ticker_->Detach();
 }
 
