@@ -8,6 +8,7 @@
 #include "platform/chart/editor/SeriesPage.h"
 
 #include <QDialogButtonBox>
+#include <QLocale>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +18,9 @@ TChartEditForm::TChartEditForm(TChart& chart, QWidget* parent)
     : QDialog(parent), chart_(chart), tabs_(new QTabWidget(this)), chartPage_(new TChartPage(chart, tabs_)),
       axesPage_(new TAxesPage(chart, tabs_)), seriesPage_(new TSeriesPage(chart, tabs_)),
       exportPage_(new TExportPage(chart, tabs_)), printPage_(new TPrintPage(chart, tabs_)) {
+    // Numbers are written as on the chart's labels, whatever the user's locale; every control of the
+    // pages takes this locale from the dialog.
+    setLocale(QLocale::c());
     setWindowTitle(chart.objectName().isEmpty() ? QStringLiteral("Chart editor")
                                                 : QStringLiteral("Editing ") + chart.objectName());
     tabs_->addTab(chartPage_, QStringLiteral("Chart"));

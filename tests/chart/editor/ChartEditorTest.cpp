@@ -6,13 +6,16 @@
 #include "platform/chart/editor/ChartPage.h"
 #include "platform/chart/editor/TextBandBox.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -107,6 +110,30 @@ TEST(ChartEditor, EnterInAFieldAppliesItAndKeepsTheDialogOpen) {
     QTest::keyClick(&minimum, Qt::Key_Return);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(chart->LeftAxis().Minimum(), 100);
+}
+
+// The dialog writes its numbers as the chart's labels do, with the digits 0 to 9, whatever the
+// user's locale.
+TEST(ChartEditor, NumbersInTheDialogDoNotFollowTheLocale) {
+    struct RestoreLocale {
+        QLocale Previous;
+        ~RestoreLocale() { QLocale::setDefault(Previous); }
+    } restore;
+    for (const QLocale& locale :
+         {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Persian, QLocale::Iran)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        auto chart = MakeSampleChart();
+        TChartEditForm form(*chart);
+        const auto boxes = form.findChildren<QAbstractSpinBox*>();
+        ASSERT_FALSE(boxes.isEmpty());
+        for (const QAbstractSpinBox* box : boxes) {
+            const QString text = box->text();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_TRUE(std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; }));
+            EXPECT_TRUE(std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }));
+        }
+    }
 }
 
 } // namespace
