@@ -112,21 +112,9 @@ bool TPrintPage::Print() {
 
 void TPrintPage::Preview() {
     status_->Clear();
-    // An error inside the preview's own event loop must not leave it; it is shown after.
-    QString error;
-    previewRunner_(this, *printer_, [this, &error](QPrinter& printer) {
-        try {
-            PaintOn(printer);
-        } catch (const std::exception& failure) {
-            error = QString::fromLocal8Bit(failure.what());
-        } catch (...) {
-            error = QStringLiteral("Unknown error");
-        }
-    });
+    // An error inside the preview's own event loop must not leave it.
+    previewRunner_(this, *printer_, [this](QPrinter& printer) { status_->Run([&] { PaintOn(printer); }); });
     ShowPrinterOrientation();
-    if (!error.isEmpty()) {
-        status_->ShowError(error);
-    }
 }
 
 } // namespace svo

@@ -202,5 +202,19 @@ TEST_F(PrintPageTest, PreviewPaintsThePage) {
     EXPECT_FALSE(Page().Status().ShowsError());
 }
 
+TEST_F(PrintPageTest, APreviewThatCannotPaintIsReportedOnThePage) {
+    bool returned = false;
+    Page().SetPreviewRunner([&](QWidget*, QPrinter&, const std::function<void(QPrinter&)>& paint) {
+        QPrinter target;
+        UsePdfFile(target, dir.filePath(QStringLiteral("missing/preview.pdf")));
+        paint(target);
+        returned = true;
+    });
+    Page().Preview();
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(Page().Status().ShowsError());
+    EXPECT_EQ(Page().Status().text(), QStringLiteral("The printer could not be started"));
+}
+
 } // namespace
 } // namespace svo
