@@ -1,6 +1,7 @@
 #include "platform/chart/editor/ChartExport.h"
 
 #include "platform/chart/Chart.h"
+#include "platform/chart/editor/LayoutRestorer.h"
 #include "platform/runtime/Exceptions.h"
 
 #include <QClipboard>
@@ -27,19 +28,6 @@ constexpr std::array<TExportFormatInfo, 5> Formats{{
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
     throw Exception(QStringLiteral("Could not write \"%1\": %2").arg(path, reason).toStdString());
 }
-
-// Rendering at another size lays the chart out for that size; the widget must get its own layout
-// back, or the mouse would zoom by the exported geometry.
-class LayoutRestorer {
-public:
-    explicit LayoutRestorer(TChart& chart) : chart_(chart) {}
-    ~LayoutRestorer() { chart_.replot(); }
-    LayoutRestorer(const LayoutRestorer&) = delete;
-    LayoutRestorer& operator=(const LayoutRestorer&) = delete;
-
-private:
-    TChart& chart_;
-};
 
 bool PaintVector(TChart& chart, QPaintDevice& device, QSize size) {
     LayoutRestorer restorer(chart);

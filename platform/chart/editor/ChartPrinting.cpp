@@ -1,6 +1,7 @@
 #include "platform/chart/editor/ChartPrinting.h"
 
 #include "platform/chart/Chart.h"
+#include "platform/chart/editor/LayoutRestorer.h"
 #include "platform/runtime/Exceptions.h"
 
 #include <QPrinter>
@@ -37,6 +38,7 @@ void PaintChartOnPage(TChart& chart, QCPPainter& painter, const QRect& page, boo
     const double scale = static_cast<double>(target.width()) / chartSize.width();
     const QSize layoutSize(chartSize.width(),
                            std::max(1, static_cast<int>(std::lround(target.height() / scale))));
+    LayoutRestorer restorer(chart);
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(scale, static_cast<double>(target.height()) / layoutSize.height());
@@ -44,8 +46,6 @@ void PaintChartOnPage(TChart& chart, QCPPainter& painter, const QRect& page, boo
     painter.setMode(QCPPainter::pmNonCosmetic);
     chart.toPainter(&painter, layoutSize.width(), layoutSize.height());
     painter.restore();
-    // The widget gets back the layout of its own size.
-    chart.replot();
 }
 
 void PrintChart(TChart& chart, QPrinter& printer, bool keepProportions) {
