@@ -1,6 +1,7 @@
 #include "reader/ReadLogFile.h"
 #include "Reading.h"
 #include "platform/runtime/Exceptions.h"
+#include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -488,32 +489,6 @@ TEST(ReadLogFileTest, HasHourDoesNotSurviveTheNextCall) {
         EXPECT_FALSE(reading.Log.HasHour);
     }
 }
-
-// A fresh folder under the system's temp folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "svo-reader-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string Write(const std::string& name, const std::string& content) const {
-        const std::string path = Path(name);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        return path;
-    }
-    std::string Path(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 TEST(ReadLogFileTest, ReportsInputOutputErrorsOfOpening) {
     TempFolder folder;
