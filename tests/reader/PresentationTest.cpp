@@ -26,13 +26,7 @@ std::string Fixture(const char* name) {
 
 // What an earlier file left in the main window's time-axis fields and on its axis.
 void SetEarlierFile(LoadedLog& log, MemoryAxis& axis) {
-    log.TimeScale = 1;
-    log.TimeAxisMin = 1980;
-    log.TimeAxisMax = 1990;
-    log.TimeAxisIncrement = 1;
-    log.MonthSuffix = " ( earlier month )";
-    log.DaySuffix = " ( earlier day )";
-    log.HourSuffix = " ( earlier hour )";
+    test::SetEarlierTimeAxisFields(log);
     axis.SetMaximum(1990);
     axis.SetMinimum(1980);
     axis.SetIncrement(1);

@@ -112,4 +112,15 @@ struct Reading {
     std::vector<std::string> Row(int row) const { return Row(row, Log.StringGrid1.ColCount()); }
 };
 
+// What an earlier file left in the main window's time-axis fields.
+inline void SetEarlierTimeAxisFields(LoadedLog& log) {
+    log.TimeScale = 1;
+    log.TimeAxisMin = 1980;
+    log.TimeAxisMax = 1990;
+    log.TimeAxisIncrement = 1;
+    log.MonthSuffix = " ( earlier month )";
+    log.DaySuffix = " ( earlier day )";
+    log.HourSuffix = " ( earlier hour )";
+}
+
 } // namespace svo::test

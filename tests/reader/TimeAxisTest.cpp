@@ -1,5 +1,6 @@
 #include "reader/TimeAxis.h"
 #include "MemoryAxis.h"
+#include "Reading.h"
 #include "platform/runtime/Exceptions.h"
 #include "reader/LoadedLog.h"
 #include "reader/NiceAxisRange.h"
@@ -45,17 +46,6 @@ void Load(LoadedLog& log, const std::vector<std::string>& rows, bool hasHour) {
     }
     grid.SetColCount(static_cast<long long>(names.size()));
     grid.SetRowCount(row);
-}
-
-// What an earlier file left in the time-axis fields.
-void SetEarlierFile(LoadedLog& log) {
-    log.TimeScale = 1;
-    log.TimeAxisMin = 1980;
-    log.TimeAxisMax = 1990;
-    log.TimeAxisIncrement = 1;
-    log.MonthSuffix = " ( earlier month )";
-    log.DaySuffix = " ( earlier day )";
-    log.HourSuffix = " ( earlier hour )";
 }
 
 void ExpectEarlierFileKept(const LoadedLog& log, bool suffixesToo) {
@@ -208,7 +198,7 @@ TEST(TimeAxisTest, WritesOnlyTheSuffixOfTheChosenScale) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         LoadedLog log;
-        SetEarlierFile(log);
+        test::SetEarlierTimeAxisFields(log);
         Load(log, c.Rows, c.HasHour);
         ChooseTimeScale(log);
         EXPECT_EQ(log.MonthSuffix, c.Suffixes[0]);
@@ -263,7 +253,7 @@ TEST(TimeAxisTest, ReportsTheFirstDateCellThatDoesNotConvert) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         LoadedLog log;
-        SetEarlierFile(log);
+        test::SetEarlierTimeAxisFields(log);
         Load(log, c.Rows, c.HasHour);
         try {
             ChooseTimeScale(log);
@@ -312,7 +302,7 @@ TEST(TimeAxisTest, FailedTimeAxisChangesNeitherFieldsNorAxis) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         LoadedLog log;
-        SetEarlierFile(log);
+        test::SetEarlierTimeAxisFields(log);
         Load(log, c.Rows, c.HasHour);
         MemoryAxis axis(1980, 1990);
         axis.Title = "Year";
