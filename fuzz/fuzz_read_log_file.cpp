@@ -1,7 +1,7 @@
 // Any bytes must end in an accepted file, a rejection or one of the program's own exceptions.
+#include "platform/runtime/BoundedAxis.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Exceptions.h"
-#include "reader/ChartAxis.h"
 #include "reader/ReadLogFile.h"
 #include "reader/TimeAxis.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-class MemoryAxis : public svo::ChartAxis {
+class MemoryAxis : public svo::BoundedAxis {
 public:
     double Minimum() const override { return minimum_; }
     double Maximum() const override { return maximum_; }

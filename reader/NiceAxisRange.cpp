@@ -1,7 +1,7 @@
 #include "reader/NiceAxisRange.h"
 
+#include "platform/runtime/BoundedAxis.h"
 #include "platform/runtime/Exceptions.h"
-#include "reader/ChartAxis.h"
 
 #include <cmath>
 
@@ -50,7 +50,7 @@ AxisRange NiceAxisRange(int wantedIntervals, long double dataMinimum, long doubl
     }
 }
 
-void SetAxisRange(ChartAxis& axis, const AxisRange& range) {
+void SetAxisRange(BoundedAxis& axis, const AxisRange& range) {
     if (range.Maximum < axis.Minimum()) {
         axis.SetMinimum(range.Minimum);
         axis.SetMaximum(range.Maximum);

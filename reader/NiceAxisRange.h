@@ -2,7 +2,7 @@
 
 namespace svo {
 
-class ChartAxis;
+class BoundedAxis;
 
 struct AxisRange {
     double Minimum = 0;
@@ -16,6 +16,6 @@ struct AxisRange {
 AxisRange NiceAxisRange(int wantedIntervals, long double dataMinimum, long double dataMaximum);
 
 // Writes the bounds in the order that never crosses the axis's current ones, then the increment.
-void SetAxisRange(ChartAxis& axis, const AxisRange& range);
+void SetAxisRange(BoundedAxis& axis, const AxisRange& range);
 
 } // namespace svo

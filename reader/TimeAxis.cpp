@@ -1,8 +1,8 @@
 #include "reader/TimeAxis.h"
 
+#include "platform/runtime/BoundedAxis.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Exceptions.h"
-#include "reader/ChartAxis.h"
 #include "reader/LoadedLog.h"
 #include "reader/NiceAxisRange.h"
 
@@ -128,7 +128,7 @@ std::string TimeAxisTitle(const LoadedLog& log) {
     }
 }
 
-void SetTimeAxis(LoadedLog& log, const TimeScaleChoice& choice, ChartAxis& bottomAxis) {
+void SetTimeAxis(LoadedLog& log, const TimeScaleChoice& choice, BoundedAxis& bottomAxis) {
     static constexpr int WantedIntervals[5] = {0, 10, 3, 5, 12};
     const double first = TimeCoordinate(choice.Scale, log.HasHour, choice.First);
     const double last = TimeCoordinate(choice.Scale, log.HasHour, choice.Last);

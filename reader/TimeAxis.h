@@ -4,7 +4,7 @@
 
 namespace svo {
 
-class ChartAxis;
+class BoundedAxis;
 struct LoadedLog;
 
 // The date of a data row: year, month and day from table columns 0 to 2, the hour from column 3 when
@@ -45,7 +45,7 @@ TimeScaleChoice ChooseTimeScale(LoadedLog& log);
 
 // Ranges and titles the main chart's time axis and stores TimeScale and the time-axis fields in log.
 // A last row dated before the first raises EInvalidOp and changes nothing of the fields or the axis.
-void SetTimeAxis(LoadedLog& log, const TimeScaleChoice& choice, ChartAxis& bottomAxis);
+void SetTimeAxis(LoadedLog& log, const TimeScaleChoice& choice, BoundedAxis& bottomAxis);
 
 // The time-axis title for the scale stored in log ("Year", "Month ( 2001 )", ...).
 std::string TimeAxisTitle(const LoadedLog& log);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/chart/Axis.h"
+#include "platform/chart/ChartAxis.h"
 #include "platform/chart/Series.h"
 #include "platform/chart/TextBand.h"
 

@@ -1,6 +1,6 @@
 #include "platform/chart/IncrementTicker.h"
 
-#include "platform/chart/Axis.h"
+#include "platform/chart/ChartAxis.h"
 #include "platform/chart/ValueFormat.h"
 
 #include <QFontMetrics>

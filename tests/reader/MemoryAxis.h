@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/ChartAxis.h"
+#include "platform/runtime/BoundedAxis.h"
 
 #include <string>
 #include <string_view>
@@ -10,7 +10,7 @@ namespace svo::test {
 
 // A chart axis held in memory. The bound rule is the base class's; each accepted write is logged in
 // order, so a test sees which bound went first.
-class MemoryAxis : public ChartAxis {
+class MemoryAxis : public BoundedAxis {
 public:
     MemoryAxis(double minimum, double maximum, double increment = 1)
         : minimum_(minimum), maximum_(maximum), increment_(increment) {}

@@ -129,15 +129,16 @@ TEST(SetAxisRangeTest, WritesTheBoundsInTheOrderThatNeverCrosses) {
 TEST(ChartAxisTest, RefusesBoundsThatCrossAndNegativeIncrements) {
     struct Case {
         const char* Name;
-        void (*Write)(ChartAxis&);
+        void (*Write)(BoundedAxis&);
         const char* Message;
     };
     const Case cases[] = {
-        {"minimum above maximum", [](ChartAxis& axis) { axis.SetMinimum(31); },
+        {"minimum above maximum", [](BoundedAxis& axis) { axis.SetMinimum(31); },
          "Axis Minimum Value must be <= Maximum"},
-        {"maximum below minimum", [](ChartAxis& axis) { axis.SetMaximum(-0.5); },
+        {"maximum below minimum", [](BoundedAxis& axis) { axis.SetMaximum(-0.5); },
          "Axis Maximum Value must be >= Minimum"},
-        {"negative increment", [](ChartAxis& axis) { axis.SetIncrement(-1); }, "Axis increment must be >= 0"},
+        {"negative increment", [](BoundedAxis& axis) { axis.SetIncrement(-1); },
+         "Axis increment must be >= 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

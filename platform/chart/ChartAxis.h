@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/ChartAxis.h"
+#include "platform/runtime/BoundedAxis.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,7 +18,7 @@ class IncrementTicker;
 
 // One of the chart's four axes. The bounds written here are kept exactly, equal bounds included; the
 // drawn range follows them and changes otherwise only by the user's zoom and scroll.
-class TChartAxis : public ChartAxis {
+class TChartAxis : public BoundedAxis {
 public:
     TChartAxis(TChart& chart, QCPAxis& axis);
     ~TChartAxis() override;

@@ -7,9 +7,9 @@ namespace svo {
 // What the reader needs of a chart axis. The bound rule lives here, so every axis (the real chart's
 // and the tests' in-memory one) raises the same errors: a minimum above the current maximum, a
 // maximum below the current minimum and a negative increment are refused; equal bounds are fine.
-class ChartAxis {
+class BoundedAxis {
 public:
-    virtual ~ChartAxis() = default;
+    virtual ~BoundedAxis() = default;
 
     virtual double Minimum() const = 0;
     virtual double Maximum() const = 0;

@@ -1,4 +1,4 @@
-#include "platform/chart/Axis.h"
+#include "platform/chart/ChartAxis.h"
 
 #include "platform/chart/Chart.h"
 #include "platform/chart/IncrementTicker.h"

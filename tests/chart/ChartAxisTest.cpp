@@ -20,7 +20,7 @@ void ExpectRange(const TChartAxis& axis, double minimum, double maximum, double 
     }
 }
 
-TEST(ChartAxis, RefusesBoundsThatCrossWithTheExactTexts) {
+TEST(TChartAxis, RefusesBoundsThatCrossWithTheExactTexts) {
     struct Case {
         const char* Name;
         void (*Write)(TChartAxis&);
@@ -47,7 +47,7 @@ TEST(ChartAxis, RefusesBoundsThatCrossWithTheExactTexts) {
     }
 }
 
-TEST(ChartAxis, AcceptsEqualBoundsAndAZeroIncrement) {
+TEST(TChartAxis, AcceptsEqualBoundsAndAZeroIncrement) {
     TChart chart;
     SetAxisRange(chart.LeftAxis(), {0, 25, 5});
     chart.LeftAxis().SetMinimum(25);
@@ -61,7 +61,7 @@ TEST(ChartAxis, AcceptsEqualBoundsAndAZeroIncrement) {
     EXPECT_GT(chart.LeftAxis().Axis().range().size(), 0);
 }
 
-TEST(ChartAxis, SetAxisRangeMovesTheRealAxisWithoutError) {
+TEST(TChartAxis, SetAxisRangeMovesTheRealAxisWithoutError) {
     struct Case {
         const char* Name;
         AxisRange From;
@@ -86,7 +86,7 @@ TEST(ChartAxis, SetAxisRangeMovesTheRealAxisWithoutError) {
 }
 
 // Whatever the axis holds, the chart draws a range around it rather than keeping the old one.
-TEST(ChartAxis, DrawsARangeAroundWhatItHoldsEvenWhereQCustomPlotCannotDrawItExactly) {
+TEST(TChartAxis, DrawsARangeAroundWhatItHoldsEvenWhereQCustomPlotCannotDrawItExactly) {
     struct Case {
         const char* Name;
         AxisRange To;
@@ -113,7 +113,7 @@ TEST(ChartAxis, DrawsARangeAroundWhatItHoldsEvenWhereQCustomPlotCannotDrawItExac
     }
 }
 
-TEST(ChartAxis, WritingTheBoundsInTheWrongOrderFails) {
+TEST(TChartAxis, WritingTheBoundsInTheWrongOrderFails) {
     TChart chart;
     SetAxisRange(chart.BottomAxis(), {0, 25, 5});
     EXPECT_THROW(chart.BottomAxis().SetMinimum(1990), EChartAxisError);
@@ -121,7 +121,7 @@ TEST(ChartAxis, WritingTheBoundsInTheWrongOrderFails) {
     EXPECT_THROW(chart.BottomAxis().SetMaximum(30), EChartAxisError);
 }
 
-TEST(ChartAxis, KeepsItsRangeWhenPointsLieOutside) {
+TEST(TChartAxis, KeepsItsRangeWhenPointsLieOutside) {
     TChart chart;
     TLineSeries& series = chart.AddLineSeries(chart.BottomAxis(), chart.LeftAxis());
     SetAxisRange(chart.BottomAxis(), {0, 25, 5});
@@ -134,7 +134,7 @@ TEST(ChartAxis, KeepsItsRangeWhenPointsLieOutside) {
     ExpectRange(chart.LeftAxis(), 0, 10, 1);
 }
 
-TEST(ChartAxis, TakesTheTitleFromLogText) {
+TEST(TChartAxis, TakesTheTitleFromLogText) {
     struct Case {
         const char* Name;
         std::string Bytes;
