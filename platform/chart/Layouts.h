@@ -2,23 +2,42 @@
 
 #include "platform/chart/Chart.h"
 
+#include <QColor>
+#include <QFont>
+#include <QString>
+
 namespace svo {
 
-// The fixed looks of the program's three charts. Each Apply sets the chart, its axes and bands; each
-// Add creates the series with its style, so a window can bring back a series the user deleted.
+// What the program's charts share, and the main window's chart. Each window sets its axis ranges
+// itself through the bound rule.
+
+// The layouts' Arial: bold, by character height in pixels.
+QFont Arial(int pixelHeight, bool italic = false);
+
+// Gradient from the footer's colour up to the title's, a clear back wall with a 3-pixel frame, the
+// bevelled border, the "Corvana" footer and a title of titleLines empty lines.
+void ApplyCommonLook(TChart& chart, int bandFrameWidth, int titleLines);
+
+struct AxisLook {
+    const char* Format;
+    int LabelHeight;
+    bool MinorTicks;
+    int MinorTickLength;
+    int MinorTickWidth;
+    Qt::PenStyle MinorTickStyle;
+    int InnerTickLength;
+    const char* Title;
+};
+
+// Shows the axis with the layouts' black lines, ticks and grid in Arial.
+void ApplyAxisLook(TChartAxis& axis, const AxisLook& look);
+
+// A line series on the bottom and left axes, 2 pixels wide; name is its objectName.
+TLineSeries& AddLayoutLine(TChart& chart, const char* name, const QString& title, const QColor& color,
+                           Qt::PenStyle style);
 
 // The main window's chart: a value against date.
 void ApplyMainChartLayout(TChart& chart);
 TLineSeries& AddMainSeries(TChart& chart);
-
-// The crop-fraction chart: four cumulative curves against date, legend last series first.
-void ApplyDetailsChartLayout(TChart& chart);
-// index 1 to 4: "Dead", "Dead+Leaf", "Dead+Leaf+Stem", "Total". The series goes where its number
-// puts it among the others, so the legend keeps its order after a series is brought back.
-TLineSeries& AddDetailsSeries(TChart& chart, int index);
-
-// The profile chart: values along the top axis, depth growing downward on the left axis.
-void ApplyProfileChartLayout(TChart& chart);
-TPointSeries& AddProfileSeries(TChart& chart);
 
 } // namespace svo

@@ -73,8 +73,10 @@ QValidator::State TSpinEdit::validate(QString& input, int& /*position*/) const {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+    // A field that loses the focus because it is disabled keeps what was typed: the user did not
+    // leave it.
     const int value = Value();
-    if (Bounded(value) != value) {
+    if (isEnabled() && Bounded(value) != value) {
         SetValue(value);
     }
     QAbstractSpinBox::focusOutEvent(event);

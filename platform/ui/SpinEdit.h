@@ -11,8 +11,9 @@ namespace svo {
 // Value() is the integer the text spells, or MinValue() when the text is not an integer (empty, a
 // sign alone, a number with a decimal point); a typed value counts unchanged even outside
 // MinValue()..MaxValue(). Losing the input focus puts a value outside that range on the nearer
-// bound. The arrows and the up and down keys add or subtract Increment() and keep the result within
-// the range: with 0..999 and 50 they give 0, 50, ..., 950, 999 and back 999, 949, ..., 49, 0.
+// bound, unless the focus goes because the field is disabled. The arrows and the up and down keys add or
+// subtract Increment() and keep the result within the range: with 0..999 and 50 they give 0, 50, ..., 950,
+// 999 and back 999, 949, ..., 49, 0.
 //
 // Built on QAbstractSpinBox rather than QSpinBox: QSpinBox keeps a value of its own and rewrites
 // the text from it, which would lose a typed out-of-range value or a non-integer text.

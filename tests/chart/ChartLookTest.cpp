@@ -1,6 +1,8 @@
 #include "platform/chart/Chart.h"
 #include "platform/chart/LayoutFont.h"
 #include "platform/chart/Layouts.h"
+#include "views/DetailsChartLayout.h"
+#include "views/ProfileChartLayout.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 //   xvfb-run -a ./render_chart_layouts /tmp
 #include "platform/chart/Layouts.h"
 #include "reader/NiceAxisRange.h"
+#include "views/DetailsChartLayout.h"
+#include "views/ProfileChartLayout.h"
 
 #include <QApplication>
 #include <cmath>

@@ -1,6 +1,8 @@
 #include "platform/chart/Chart.h"
 #include "platform/chart/Layouts.h"
 #include "platform/runtime/Exceptions.h"
+#include "views/DetailsChartLayout.h"
+#include "views/ProfileChartLayout.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "platform/chart/Chart.h"
-#include "platform/chart/Layouts.h"
 #include "reader/NiceAxisRange.h"
+#include "views/ProfileChartLayout.h"
 
 #include <QSignalSpy>
 #include <QTest>

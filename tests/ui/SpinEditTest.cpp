@@ -147,6 +147,19 @@ TEST_F(TSpinEditTest, LeavingTheFieldPutsAValueOutsideTheRangeOnTheNearerBound) 
     }
 }
 
+TEST_F(TSpinEditTest, DisablingTheFocusedFieldKeepsATypedValueOutsideTheRange) {
+    ASSERT_TRUE(windowActive);
+    spin.setFocus();
+    TypeReplacing(QStringLiteral("5000"));
+    values.clear();
+    spin.setEnabled(false);
+    ASSERT_FALSE(spin.hasFocus());
+    EXPECT_EQ(spin.Text(), QStringLiteral("5000"));
+    EXPECT_EQ(spin.Value(), 5000);
+    EXPECT_TRUE(values.empty());
+    spin.setEnabled(true);
+}
+
 TEST_F(TSpinEditTest, EnterLeavesATypedTextAlone) {
     TypeReplacing(QStringLiteral("5000"));
     QTest::keyClick(&spin, Qt::Key_Return);

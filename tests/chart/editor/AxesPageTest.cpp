@@ -1,11 +1,11 @@
 #include "SampleChart.h"
 
-#include "platform/chart/Layouts.h"
 #include "platform/chart/editor/AxesPage.h"
 #include "platform/chart/editor/ChartEditForm.h"
 #include "platform/chart/editor/FontButton.h"
 #include "platform/chart/editor/StatusLine.h"
 #include "reader/NiceAxisRange.h"
+#include "views/ProfileChartLayout.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

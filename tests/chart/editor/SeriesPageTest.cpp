@@ -4,6 +4,8 @@
 #include "platform/chart/editor/ChartEditForm.h"
 #include "platform/chart/editor/ColorButton.h"
 #include "platform/chart/editor/SeriesPage.h"
+#include "views/DetailsChartLayout.h"
+#include "views/ProfileChartLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,198 @@
+#include "views/Details.h"
+
+#include "platform/chart/Chart.h"
+#include "platform/chart/LayoutFont.h"
+#include "platform/chart/editor/ChartEditor.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ScopedWindow.h"
+#include "reader/NiceAxisRange.h"
+#include "reader/TimeAxis.h"
+#include "views/DetailsChartLayout.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace svo {
+
+TDetailsForm* DetailsForm = nullptr;
+
+namespace {
+
+struct TVariant {
+    const char* CaptionPrefix;
+    std::string_view TotalColumn;
+    std::string_view Dead;
+    std::string_view Leaf;
+    std::string_view Stem;
+    const char* ChartTitle;
+};
+
+const TVariant& VariantOf(TCropFractionKind kind) {
+    static const TVariant DryMatter{"Dry Matter of crop fractions in file: ",
+                                    TotalDMName,
+                                    DryMatterFractionNames[0],
+                                    DryMatterFractionNames[1],
+                                    DryMatterFractionNames[2],
+                                    "DM of crop fractions"};
+    static const TVariant Nitrogen{"Nitrogen content of crop fractions in file: ",
+                                   TotalNName,
+                                   NitrogenFractionNames[0],
+                                   NitrogenFractionNames[1],
+                                   NitrogenFractionNames[2],
+                                   "N content of crop fractions"};
+    return kind == TCropFractionKind::DryMatter ? DryMatter : Nitrogen;
+}
+
+} // namespace
+
+TDetailsForm::TDetailsForm(const TScaleFactors& scale) {
+    setObjectName(QStringLiteral("DetailsForm"));
+    setWindowTitle(QStringLiteral("DetailsForm"));
+    setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 13, true));
+    resize(1004, 699);
+
+    ChartEditor1 = new TChartEditor(this);
+    Chart1 = new TChart(this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setGeometry(32, 112, 937, 529);
+    ApplyDetailsChartLayout(*Chart1);
+    BackButton = new TButton(QStringLiteral("&Cancel"), this);
+    BackButton->setObjectName(QStringLiteral("BackButton"));
+    BackButton->setGeometry(888, 32, 75, 25);
+    Series1 = &AddDetailsSeries(*Chart1, 1);
+    Series2 = &AddDetailsSeries(*Chart1, 2);
+    Series3 = &AddDetailsSeries(*Chart1, 3);
+    Series4 = &AddDetailsSeries(*Chart1, 4);
+    ZoomOutButton = new TButton(QStringLiteral("&Zoom out"), this);
+    ZoomOutButton->setObjectName(QStringLiteral("ZoomOutButton"));
+    ZoomOutButton->setGeometry(776, 32, 83, 25);
+    setTabOrder(BackButton, ZoomOutButton);
+
+    BackButton->OnClick = [this] { BackButtonClick(); };
+    ZoomOutButton->OnClick = [this] { ZoomOutButtonClick(); };
+    connect(Chart1, &TChart::DoubleClicked, this, Guarded([this] { Chart1DblClick(); }));
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+
+    SetFrame(TWindowFrame::FixedWithoutButtons);
+    FormCreate(scale);
+}
+
+TDetailsForm::~TDetailsForm() = default;
+
+void TDetailsForm::FormCreate(const TScaleFactors& scale) {
+    ApplySizingRule(*this, scale, 726, 1012);
+    PlaceAtTopLeft(*this);
+}
+
+void TDetailsForm::Fill(TCropFractionKind kind, const TViewSource& source) {
+    const TVariant& variant = VariantOf(kind);
+    const LoadedLog& log = source.Log;
+    const LogTable& grid = log.StringGrid1;
+    setWindowTitle(QString::fromLatin1(variant.CaptionPrefix) + source.LogFileName);
+
+    const int totalColumn = log.ColumnOf(variant.TotalColumn);
+    const int dataRows = std::max(grid.RowCount() - 2, 0);
+    // The curves share their x values: each row's date is converted once.
+    std::vector<double> xs;
+    std::vector<double> ys;
+    xs.reserve(static_cast<std::size_t>(dataRows));
+    ys.reserve(static_cast<std::size_t>(dataRows));
+    double largestTotal = -500000;
+    for (int row = 2; row < grid.RowCount(); ++row) {
+        const double x = TimeCoordinate(log.TimeScale, log.HasHour, ReadRowDate(log, row));
+        const double total = StrToFloat(grid.Cell(totalColumn, row));
+        if (total > largestTotal) {
+            largestTotal = total;
+        }
+        xs.push_back(x);
+        ys.push_back(total);
+    }
+    if (Series4 != nullptr) {
+        Series4->SetPoints(xs, ys);
+    }
+
+    SetAxisRange(Chart1->LeftAxis(), NiceAxisRange(10, 0, largestTotal));
+    SetAxisRange(Chart1->BottomAxis(), {log.TimeAxisMin, log.TimeAxisMax, log.TimeAxisIncrement});
+    if (log.TimeScale >= 1 && log.TimeScale <= 4) {
+        Chart1->BottomAxis().SetTitle(TimeAxisTitle(log));
+    }
+
+    std::string_view unit = grid.Cell(totalColumn, 1);
+    if (unit == "none") {
+        unit = {};
+    }
+    Chart1->Title().SetText({QString::fromLatin1(variant.ChartTitle)});
+    Chart1->LeftAxis().SetTitle(unit);
+
+    // The fractions are found as the reader found them for the total, letter case ignored, so that
+    // each reads its own column.
+    const int deadColumn = log.FractionColumnOf(variant.Dead);
+    const int leafColumn = log.FractionColumnOf(variant.Leaf);
+    const int stemColumn = log.FractionColumnOf(variant.Stem);
+    std::vector<double> deadLeafStem;
+    std::vector<double> deadLeaf;
+    std::vector<double> dead;
+    deadLeafStem.reserve(xs.size());
+    deadLeaf.reserve(xs.size());
+    dead.reserve(xs.size());
+    for (int row = 2; row < grid.RowCount(); ++row) {
+        grid.PrefetchRow(row + 16);
+        const double deadValue = StrToFloat(grid.Cell(deadColumn, row));
+        const double leafValue = StrToFloat(grid.Cell(leafColumn, row));
+        const double stemValue = StrToFloat(grid.Cell(stemColumn, row));
+        deadLeafStem.push_back(deadValue + leafValue + stemValue);
+        deadLeaf.push_back(deadValue + leafValue);
+        dead.push_back(deadValue);
+    }
+    if (Series3 != nullptr) {
+        Series3->SetPoints(xs, deadLeafStem);
+    }
+    if (Series2 != nullptr) {
+        Series2->SetPoints(xs, deadLeaf);
+    }
+    if (Series1 != nullptr) {
+        Series1->SetPoints(xs, dead);
+    }
+}
+
+void TDetailsForm::ClearSeries() {
+    for (TLineSeries* series : {Series1.data(), Series2.data(), Series3.data(), Series4.data()}) {
+        if (series != nullptr) {
+            series->Clear();
+        }
+    }
+}
+
+void TDetailsForm::BackButtonClick() {
+    // The click sets the modal result to the button's own, none; so cancel is set after it.
+    ZoomOutButton->Click();
+    ClearSeries();
+    SetModalResult(mrCancel);
+}
+
+void TDetailsForm::ZoomOutButtonClick() {
+    Chart1->UndoZoom();
+}
+
+void TDetailsForm::Chart1DblClick() {
+    ChartEditor1->SetChart(Chart1);
+    ChartEditor1->Execute();
+}
+
+void TDetailsForm::FormCloseQuery(bool& canClose) {
+    ZoomOutButton->Click();
+    ClearSeries();
+    SetModalResult(mrCancel);
+    canClose = true;
+}
+
+void ShowCropFractionView(TCropFractionKind kind, const TViewSource& source) {
+    TScopedWindow<TDetailsForm> form(std::make_unique<TDetailsForm>(source.Scale), &DetailsForm);
+    form->Fill(kind, source);
+    form->ShowModal();
+}
+
+} // namespace svo
