@@ -1,22 +1,20 @@
 #include "views/DetailsChartLayout.h"
 
-#include "platform/chart/Layouts.h"
-#include "reader/NiceAxisRange.h"
+#include "mainwindow/ChartLook.h"
 
 #include <algorithm>
 
 namespace svo {
 
 void ApplyDetailsChartLayout(TChart& chart) {
-    ApplyCommonLook(chart, 3, 1);
+    ApplyCommonChartLook(chart, 3, 1);
     chart.SetLegendVisible(true);
     chart.SetLegendInverted(true);
     chart.SetLegendAlignment(TLegendAlignment::Right);
-    chart.SetLegendFont(Arial(13));
-    ApplyAxisLook(chart.BottomAxis(), {"##", 19, true, 2, 2, Qt::SolidLine, 6, "Date"});
-    SetAxisRange(chart.BottomAxis(), {0, 25, 60});
-    ApplyAxisLook(chart.LeftAxis(), {"####.####", 19, true, 3, 2, Qt::SolidLine, 6, "LeftAxis"});
-    SetAxisRange(chart.LeftAxis(), {0, 4715, 10});
+    chart.SetLegendFont(ChartFont(13));
+    ApplyAxisLook(chart.BottomAxis(), {{0, 25, 60}, "##", 19, true, 2, 2, Qt::SolidLine, 6, "Date"});
+    ApplyAxisLook(chart.LeftAxis(),
+                  {{0, 4715, 10}, "####.####", 19, true, 3, 2, Qt::SolidLine, 6, "LeftAxis"});
     chart.TopAxis().SetVisible(false);
     chart.RightAxis().SetVisible(false);
 }
@@ -37,7 +35,7 @@ TLineSeries& AddDetailsSeries(TChart& chart, int index) {
     const int position = std::clamp(index, 1, 4) - 1;
     const Look& look = Looks[position];
     TLineSeries& series =
-        AddLayoutLine(chart, look.Name, QString::fromLatin1(look.Title), look.Color, look.Style);
+        AddStyledLine(chart, look.Name, QString::fromLatin1(look.Title), look.Color, look.Style);
     auto layoutPosition = [](const QString& name) {
         for (int i = 0; i < 4; ++i) {
             if (name == QLatin1String(Looks[i].Name)) {

@@ -4,12 +4,12 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ErrorBoxes.h"
+#include "platform/ui/LogText.h"
 #include "reader/LoadedLog.h"
 #include "reader/TimeAxis.h"
-#include "views/LogText.h"
 #include "views/Profile.h"
 
-#include <QLabel>
+#include "platform/ui/Label.h"
 #include <QLineEdit>
 
 #include <array>
@@ -24,8 +24,8 @@ namespace {
 constexpr int BaseHeight = 304;
 constexpr int BaseWidth = 541;
 
-QLabel* MakeLabel(QWidget* form, const char* name, const char* caption, QPoint position) {
-    auto* label = new QLabel(QString::fromLatin1(caption), form);
+TLabel* MakeLabel(QWidget* form, const char* name, const char* caption, QPoint position) {
+    auto* label = new TLabel(QString::fromLatin1(caption), form);
     label->setObjectName(QString::fromLatin1(name));
     label->move(position);
     label->adjustSize();
@@ -46,7 +46,7 @@ TButton* MakeButton(QWidget* form, const char* name, const char* caption, QRect 
     return button;
 }
 
-void SetLabelText(QLabel& label, const QString& text) {
+void SetLabelText(TLabel& label, const QString& text) {
     label.setText(text);
     label.adjustSize();
 }
@@ -132,11 +132,11 @@ void TNewDateForm::Fill(const LoadedLog& log, int firstRow, int lastRow, int cur
         HourEdit->setVisible(false);
         HourUsed = false;
     }
-    YearEdit->setText(LogText(grid.Cell(0, currentRow)));
-    MonthEdit->setText(LogText(grid.Cell(1, currentRow)));
-    DayEdit->setText(LogText(grid.Cell(2, currentRow)));
+    YearEdit->setText(TextFromLog(grid.Cell(0, currentRow)));
+    MonthEdit->setText(TextFromLog(grid.Cell(1, currentRow)));
+    DayEdit->setText(TextFromLog(grid.Cell(2, currentRow)));
     if (log.HasHour) {
-        HourEdit->setText(LogText(grid.Cell(3, currentRow)));
+        HourEdit->setText(TextFromLog(grid.Cell(3, currentRow)));
     }
 }
 

@@ -3,12 +3,12 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/WindowSizing.h"
 
-class QLabel;
 class QLineEdit;
 
 namespace svo {
 
 class TButton;
+class TLabel;
 struct LoadedLog;
 
 // The go-to-date dialog of the profile window: the file's first and last dates, and the shown date
@@ -23,16 +23,16 @@ public:
     explicit TNewDateForm(const TScaleFactors& scale);
     ~TNewDateForm() override;
 
-    QLabel* Label1;
-    QLabel* Label4;
-    QLabel* Label2;
-    QLabel* Label5;
-    QLabel* Label3;
-    QLabel* Label6;
-    QLabel* YearLabel;
-    QLabel* MonthLabel;
-    QLabel* DayLabel;
-    QLabel* HourLabel;
+    TLabel* Label1;
+    TLabel* Label4;
+    TLabel* Label2;
+    TLabel* Label5;
+    TLabel* Label3;
+    TLabel* Label6;
+    TLabel* YearLabel;
+    TLabel* MonthLabel;
+    TLabel* DayLabel;
+    TLabel* HourLabel;
     QLineEdit* YearEdit;
     QLineEdit* MonthEdit;
     QLineEdit* DayEdit;

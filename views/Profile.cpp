@@ -8,14 +8,14 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LogText.h"
 #include "platform/ui/ScopedWindow.h"
 #include "platform/ui/SpinEdit.h"
 #include "reader/NiceAxisRange.h"
-#include "views/LogText.h"
 #include "views/NewDate.h"
 #include "views/ProfileChartLayout.h"
 
-#include <QLabel>
+#include "platform/ui/Label.h"
 #include <QLineEdit>
 
 #include <algorithm>
@@ -37,8 +37,8 @@ TButton* MakeButton(TProfileForm* form, const char* name, const char* caption, Q
     return button;
 }
 
-QLabel* MakeLabel(QWidget* form, const char* name, const char* caption, QPoint position) {
-    auto* label = new QLabel(QString::fromLatin1(caption), form);
+TLabel* MakeLabel(QWidget* form, const char* name, const char* caption, QPoint position) {
+    auto* label = new TLabel(QString::fromLatin1(caption), form);
     label->setObjectName(QString::fromLatin1(name));
     label->move(position);
     label->adjustSize();
@@ -53,7 +53,7 @@ QLineEdit* MakeDateEdit(QWidget* form, const char* name, QRect geometry) {
     return edit;
 }
 
-void SetLabelText(QLabel& label, const QString& text) {
+void SetLabelText(TLabel& label, const QString& text) {
     label.setText(text);
     label.adjustSize();
 }
@@ -137,16 +137,16 @@ QString RowDateText(const LoadedLog& log, int row) {
     if (log.HasHour) {
         text += "-" + TwoCharacterPart(grid.Cell(3, row));
     }
-    return LogText(text);
+    return TextFromLog(text);
 }
 
 void TProfileForm::ShowRowDate(int row) {
     const LogTable& grid = log_->StringGrid1;
-    YearEdit->setText(LogText(grid.Cell(0, row)));
-    MonthEdit->setText(LogText(grid.Cell(1, row)));
-    DayEdit->setText(LogText(grid.Cell(2, row)));
+    YearEdit->setText(TextFromLog(grid.Cell(0, row)));
+    MonthEdit->setText(TextFromLog(grid.Cell(1, row)));
+    DayEdit->setText(TextFromLog(grid.Cell(2, row)));
     if (log_->HasHour) {
-        HourEdit->setText(LogText(grid.Cell(3, row)));
+        HourEdit->setText(TextFromLog(grid.Cell(3, row)));
     }
 }
 
@@ -234,7 +234,7 @@ void TProfileForm::Prepare(const TViewSource& source) {
     SetAxisRange(Chart1->LeftAxis(), depthRange);
 
     const std::string title = log.ProfileVariable + " " + std::string(grid.Cell(log.FirstProfileColumn, 1));
-    Chart1->Title().SetText({LogText(title), QString()});
+    Chart1->Title().SetText({TextFromLog(title), QString()});
 }
 
 void PlotProfile() {

@@ -7,12 +7,12 @@
 
 #include <functional>
 
-class QLabel;
 class QLineEdit;
 
 namespace svo {
 
 class TButton;
+class TLabel;
 class TChart;
 class TChartEditor;
 class TPointSeries;
@@ -37,26 +37,26 @@ public:
     TChartEditor* ChartEditor1;
     QLineEdit* MonthEdit;
     QLineEdit* DayEdit;
-    QLabel* YearLabel;
-    QLabel* MonthLabel;
-    QLabel* DayLabel;
-    QLabel* HourLabel;
+    TLabel* YearLabel;
+    TLabel* MonthLabel;
+    TLabel* DayLabel;
+    TLabel* HourLabel;
     QLineEdit* HourEdit;
     TButton* BackButton;
     TButton* ToStartButton;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Label6;
     TButton* EditButton;
     // The user may delete the series in the chart editor.
     QPointer<TPointSeries> Series1;
     TButton* EditChartButton;
     TButton* StopButton;
     TSpinEdit* SpinEdit1;
-    QLabel* Label7;
+    TLabel* Label7;
     QLineEdit* YearEdit;
 
     int LastRow = 0;

@@ -1,17 +1,14 @@
 #include "views/ProfileChartLayout.h"
 
-#include "platform/chart/Layouts.h"
-#include "reader/NiceAxisRange.h"
+#include "mainwindow/ChartLook.h"
 
 namespace svo {
 
 void ApplyProfileChartLayout(TChart& chart) {
-    ApplyCommonLook(chart, 1, 3);
+    ApplyCommonChartLook(chart, 1, 3);
     chart.SetLegendVisible(false);
-    ApplyAxisLook(chart.TopAxis(), {"####.###", 16, false, 2, 1, Qt::SolidLine, 6, ""});
-    SetAxisRange(chart.TopAxis(), {0, 25, 0});
-    ApplyAxisLook(chart.LeftAxis(), {"####.###", 16, false, 2, 1, Qt::SolidLine, 6, ""});
-    SetAxisRange(chart.LeftAxis(), {0, 421, 0});
+    ApplyAxisLook(chart.TopAxis(), {{0, 25, 0}, "####.###", 16, false, 2, 1, Qt::SolidLine, 6, ""});
+    ApplyAxisLook(chart.LeftAxis(), {{0, 421, 0}, "####.###", 16, false, 2, 1, Qt::SolidLine, 6, ""});
     chart.LeftAxis().SetInverted(true);
     chart.BottomAxis().SetVisible(false);
     chart.RightAxis().SetVisible(false);

@@ -1,6 +1,5 @@
 #include "platform/chart/Chart.h"
 #include "platform/chart/LayoutFont.h"
-#include "platform/chart/Layouts.h"
 #include "views/DetailsChartLayout.h"
 #include "views/ProfileChartLayout.h"
 

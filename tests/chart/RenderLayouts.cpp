@@ -1,6 +1,6 @@
 // Renders the three chart layouts with sample data to PNG files for a look by eye:
 //   xvfb-run -a ./render_chart_layouts /tmp
-#include "platform/chart/Layouts.h"
+#include "mainwindow/MainChartLayout.h"
 #include "reader/NiceAxisRange.h"
 #include "views/DetailsChartLayout.h"
 #include "views/ProfileChartLayout.h"

@@ -4,7 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/MessageBoxRecorder.h"
 
-#include <QLabel>
+#include "platform/ui/Label.h"
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>

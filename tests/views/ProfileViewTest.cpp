@@ -7,7 +7,7 @@
 #include "platform/ui/ShowAndPaint.h"
 #include "platform/ui/SpinEdit.h"
 
-#include <QLabel>
+#include "platform/ui/Label.h"
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "SampleChart.h"
 
-#include "platform/chart/Layouts.h"
+#include "mainwindow/MainChartLayout.h"
 #include "platform/chart/editor/ChartEditForm.h"
 #include "platform/chart/editor/ColorButton.h"
 #include "platform/chart/editor/SeriesPage.h"
