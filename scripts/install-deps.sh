@@ -9,7 +9,7 @@ packages=(
     libqcustomplot-dev libqcustomplot2.1-qt6
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-dev clang-format
-    fonts-liberation xvfb xauth imagemagick
+    fonts-liberation xvfb xauth imagemagick xdotool
 )
 
 missing=()
