@@ -4,6 +4,7 @@
 #include "platform/chart/LayoutFont.h"
 #include "platform/chart/editor/ChartEditor.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Exceptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScopedWindow.h"
@@ -11,6 +12,7 @@
 #include "reader/TimeAxis.h"
 #include "views/DetailsChartLayout.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,71 @@ const TVariant& VariantOf(TCropFractionKind kind) {
                                    NitrogenFractionNames[2],
                                    "N content of crop fractions"};
     return kind == TCropFractionKind::DryMatter ? DryMatter : Nitrogen;
+}
+
+struct TCurveColumns {
+    int Total;
+    int Dead;
+    int Leaf;
+    int Stem;
+};
+
+// The four curves, x shared, and the largest total from its start value.
+struct TCurves {
+    std::vector<double> X;
+    std::vector<double> Total;
+    std::vector<double> DeadLeafStem;
+    std::vector<double> DeadLeaf;
+    std::vector<double> Dead;
+    double LargestTotal = -500000;
+};
+
+// Every data row in one pass, since each row's text lies elsewhere in memory. Returns false at the
+// first value cell that is not a number; a date cell that is not a whole number raises, as no earlier
+// cell can be at fault then.
+bool ReadCurves(const LoadedLog& log, const TCurveColumns& columns, TCurves& curves) {
+    const LogTable& grid = log.StringGrid1;
+    const auto rows = static_cast<std::size_t>(std::max(grid.RowCount() - 2, 0));
+    for (std::vector<double>* values :
+         {&curves.X, &curves.Total, &curves.DeadLeafStem, &curves.DeadLeaf, &curves.Dead}) {
+        values->reserve(rows);
+    }
+    for (int row = 2; row < grid.RowCount(); ++row) {
+        const double x = TimeCoordinate(log.TimeScale, log.HasHour, ReadRowDate(log, row));
+        double total = 0;
+        double dead = 0;
+        double leaf = 0;
+        double stem = 0;
+        if (!TryStrToFloat(grid.Cell(columns.Total, row), total) ||
+            !TryStrToFloat(grid.Cell(columns.Dead, row), dead) ||
+            !TryStrToFloat(grid.Cell(columns.Leaf, row), leaf) ||
+            !TryStrToFloat(grid.Cell(columns.Stem, row), stem)) {
+            return false;
+        }
+        curves.LargestTotal = std::max(curves.LargestTotal, total);
+        curves.X.push_back(x);
+        curves.Total.push_back(total);
+        curves.DeadLeafStem.push_back(dead + leaf + stem);
+        curves.DeadLeaf.push_back(dead + leaf);
+        curves.Dead.push_back(dead);
+    }
+    return true;
+}
+
+// Raises the error the user is told of: the first bad cell of the totals with the dates, row by row,
+// and only then of the dead, leaf and stem values.
+[[noreturn]] void RaiseFirstBadCell(const LoadedLog& log, const TCurveColumns& columns) {
+    const LogTable& grid = log.StringGrid1;
+    for (int row = 2; row < grid.RowCount(); ++row) {
+        ReadRowDate(log, row);
+        StrToFloat(grid.Cell(columns.Total, row));
+    }
+    for (int row = 2; row < grid.RowCount(); ++row) {
+        for (int column : {columns.Dead, columns.Leaf, columns.Stem}) {
+            StrToFloat(grid.Cell(column, row));
+        }
+    }
+    throw EConvertError("A value of the crop fractions is not a number");
 }
 
 } // namespace
@@ -94,27 +161,19 @@ void TDetailsForm::Fill(TCropFractionKind kind, const TViewSource& source) {
     setWindowTitle(QString::fromLatin1(variant.CaptionPrefix) + source.LogFileName);
 
     const int totalColumn = log.ColumnOf(variant.TotalColumn);
-    const int dataRows = std::max(grid.RowCount() - 2, 0);
-    // The curves share their x values: each row's date is converted once.
-    std::vector<double> xs;
-    std::vector<double> ys;
-    xs.reserve(static_cast<std::size_t>(dataRows));
-    ys.reserve(static_cast<std::size_t>(dataRows));
-    double largestTotal = -500000;
-    for (int row = 2; row < grid.RowCount(); ++row) {
-        const double x = TimeCoordinate(log.TimeScale, log.HasHour, ReadRowDate(log, row));
-        const double total = StrToFloat(grid.Cell(totalColumn, row));
-        if (total > largestTotal) {
-            largestTotal = total;
-        }
-        xs.push_back(x);
-        ys.push_back(total);
+    // The fractions are found as the reader found them for the total, letter case ignored, so that
+    // each reads its own column.
+    const TCurveColumns columns{totalColumn, log.FractionColumnOf(variant.Dead),
+                                log.FractionColumnOf(variant.Leaf), log.FractionColumnOf(variant.Stem)};
+    TCurves curves;
+    if (!ReadCurves(log, columns, curves)) {
+        RaiseFirstBadCell(log, columns);
     }
     if (Series4 != nullptr) {
-        Series4->SetPoints(xs, ys);
+        Series4->SetPoints(curves.X, curves.Total);
     }
 
-    SetAxisRange(Chart1->LeftAxis(), NiceAxisRange(10, 0, largestTotal));
+    SetAxisRange(Chart1->LeftAxis(), NiceAxisRange(10, 0, curves.LargestTotal));
     SetAxisRange(Chart1->BottomAxis(), {log.TimeAxisMin, log.TimeAxisMax, log.TimeAxisIncrement});
     if (log.TimeScale >= 1 && log.TimeScale <= 4) {
         Chart1->BottomAxis().SetTitle(TimeAxisTitle(log));
@@ -127,34 +186,14 @@ void TDetailsForm::Fill(TCropFractionKind kind, const TViewSource& source) {
     Chart1->Title().SetText({QString::fromLatin1(variant.ChartTitle)});
     Chart1->LeftAxis().SetTitle(unit);
 
-    // The fractions are found as the reader found them for the total, letter case ignored, so that
-    // each reads its own column.
-    const int deadColumn = log.FractionColumnOf(variant.Dead);
-    const int leafColumn = log.FractionColumnOf(variant.Leaf);
-    const int stemColumn = log.FractionColumnOf(variant.Stem);
-    std::vector<double> deadLeafStem;
-    std::vector<double> deadLeaf;
-    std::vector<double> dead;
-    deadLeafStem.reserve(xs.size());
-    deadLeaf.reserve(xs.size());
-    dead.reserve(xs.size());
-    for (int row = 2; row < grid.RowCount(); ++row) {
-        grid.PrefetchRow(row + 16);
-        const double deadValue = StrToFloat(grid.Cell(deadColumn, row));
-        const double leafValue = StrToFloat(grid.Cell(leafColumn, row));
-        const double stemValue = StrToFloat(grid.Cell(stemColumn, row));
-        deadLeafStem.push_back(deadValue + leafValue + stemValue);
-        deadLeaf.push_back(deadValue + leafValue);
-        dead.push_back(deadValue);
-    }
     if (Series3 != nullptr) {
-        Series3->SetPoints(xs, deadLeafStem);
+        Series3->SetPoints(curves.X, curves.DeadLeafStem);
     }
     if (Series2 != nullptr) {
-        Series2->SetPoints(xs, deadLeaf);
+        Series2->SetPoints(curves.X, curves.DeadLeaf);
     }
     if (Series1 != nullptr) {
-        Series1->SetPoints(xs, dead);
+        Series1->SetPoints(curves.X, curves.Dead);
     }
 }
 

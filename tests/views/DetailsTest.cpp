@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace svo {
@@ -254,6 +255,40 @@ TEST(DetailsView, EveryTotalNegativeReportsTheErrorAndShowsNoWindow) {
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
                 std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
                              [](QWidget* w) { return w->isVisible(); }));
+}
+
+TEST(DetailsView, ABadCellIsReportedAsTheTotalsAndThenTheFractionsAreRead) {
+    struct Case {
+        const char* Name;
+        std::vector<std::tuple<int, int, const char*>> Cells; // column, row, text
+        const char* Message;
+    };
+    // Columns: 0 to 3 the date, 4 WDead, 5 WLeaf, 6 WStem, 12 the computed "Total DM".
+    const Case cases[] = {
+        {"a total after a dead value",
+         {{4, 2, "d"}, {12, 4, "t"}},
+         "'t' is not a valid floating point value"},
+        {"a date after a dead value", {{5, 2, "l"}, {2, 3, "x"}}, "'x' is not a valid integer value"},
+        {"stem before a later dead value",
+         {{6, 2, "s"}, {4, 3, "d"}},
+         "'s' is not a valid floating point value"},
+        {"the leaf of the last row", {{5, 4, ""}}, "'' is not a valid floating point value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LoadedText file(FractionsFile("kg", "kg"));
+        ASSERT_EQ(file.Log.ColumnOf("Total DM"), 12);
+        for (const auto& [column, row, text] : c.Cells) {
+            file.Log.StringGrid1.SetCell(column, row, text);
+        }
+        TDetailsForm form(Screen1024);
+        try {
+            form.Fill(TCropFractionKind::DryMatter, {file.Log, Screen1024, QString()});
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), c.Message);
+        }
+    }
 }
 
 TEST(DetailsView, LegendListsTheTotalFirst) {
