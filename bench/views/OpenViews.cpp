@@ -121,9 +121,12 @@ std::string ProfileLogPath(long long rows) {
     return path.string();
 }
 
+// Paints the chart now, then lets the window system's events of the showing run, as the modal loop
+// does once the window is up.
 void Paint(QWidget& window, svo::TChart& chart) {
     chart.replot(QCustomPlot::rpImmediateRefresh);
     window.repaint();
+    svo::ProcessMessages();
 }
 
 } // namespace
