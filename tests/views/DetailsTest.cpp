@@ -252,9 +252,8 @@ TEST(DetailsView, EveryTotalNegativeReportsTheErrorAndShowsNoWindow) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown);
     EXPECT_EQ(DetailsForm, nullptr);
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
-                std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                             [](QWidget* w) { return w->isVisible(); }));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(windows.cbegin(), windows.cend(), [](QWidget* w) { return w->isVisible(); }));
 }
 
 TEST(DetailsView, ABadCellIsReportedAsTheTotalsAndThenTheFractionsAreRead) {
