@@ -24,7 +24,6 @@
 #include <QFile>
 
 #include <utility>
-#include <vector>
 
 namespace svo {
 
@@ -342,15 +341,14 @@ TLineSeries& TMainForm::MainSeries() {
 
 TMainForm::TTrackedRange TMainForm::FillSeries(int column, int timeScale, double trackerStart) {
     TLineSeries& series = MainSeries();
+    // The series lets go of the points' buffer, so that it is refilled in place.
     series.Clear();
+    points_.clear();
     TTrackedRange tracked{trackerStart, -trackerStart};
     const LogTable& grid = Log.StringGrid1;
     const int rowCount = grid.RowCount();
-    std::vector<double> xs;
-    std::vector<double> ys;
     if (rowCount > 2) {
-        xs.reserve(static_cast<std::size_t>(rowCount - 2));
-        ys.reserve(static_cast<std::size_t>(rowCount - 2));
+        points_.reserve(rowCount - 2);
     }
     try {
         for (int row = 2; row < rowCount; ++row) {
@@ -362,15 +360,14 @@ TMainForm::TTrackedRange TMainForm::FillSeries(int column, int timeScale, double
             if (y > tracked.High) {
                 tracked.High = y;
             }
-            xs.push_back(x);
-            ys.push_back(y);
+            points_.append(QCPGraphData(x, y));
         }
     } catch (...) {
         // The rows before the failing one stay plotted.
-        series.SetPoints(xs, ys);
+        series.SetPoints(points_);
         throw;
     }
-    series.SetPoints(xs, ys);
+    series.SetPoints(points_);
     return tracked;
 }
 

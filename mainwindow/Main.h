@@ -129,6 +129,8 @@ private:
 
     QStringList arguments_;
     QWidget* clientArea_;
+    // The points of the last plot, shared with Series1 and refilled by the next.
+    QVector<QCPGraphData> points_;
     TNumberFormat savedNumberFormat_;
 };
 
