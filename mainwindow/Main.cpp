@@ -219,7 +219,7 @@ void TMainForm::Open1Click() {
     HideViewButtons();
     // The cleared window is painted before the reading keeps the message loop busy.
     ProcessMessages();
-    MainSeries().Clear();
+    ClearMainSeries();
     OpenDialog1.InitialDir = FolderPart(LogFileName);
     ShowAndPaint(*splash);
     bool Failed = false;
@@ -250,7 +250,7 @@ void TMainForm::FailureCleanUp(const QString& caption) {
     ClearNameLists();
     VariablesComboBox->clear();
     VariablesComboBox->SetText(QStringLiteral("None"));
-    MainSeries().Clear();
+    ClearMainSeries();
     ShowErrorBox(LogFileName + QStringLiteral(" contains invalid data"));
 }
 
@@ -330,6 +330,12 @@ int TMainForm::PlotColumn(const QString& name) const {
         }
     }
     return -1;
+}
+
+void TMainForm::ClearMainSeries() {
+    MainSeries().Clear();
+    // The earlier file's points go too; the next plot allocates for the new file.
+    points_ = {};
 }
 
 TLineSeries& TMainForm::MainSeries() {

@@ -122,6 +122,7 @@ private:
     void ClearNameLists();
     void FailureCleanUp(const QString& caption);
     void HideViewButtons();
+    void ClearMainSeries();
     int PlotColumn(const QString& name) const;
     TTrackedRange FillSeries(int column, int timeScale, double trackerStart);
     void SetPlotTitles(int column);
