@@ -46,11 +46,14 @@ import matplotlib.pyplot as plt
 import numpy, pandas
 frame = pandas.read_csv(sys.argv[1], sep='\t', skiprows=$skiprows)
 # The main chart's x: the year with the fraction of the year reached (month, day and hour).
-days = pandas.to_datetime(dict(year=frame.year, month=frame.month, day=1)).dt.days_in_month
-x = frame.year + (frame.month - 1 + (frame.mday - 1 + frame.hour / 24) / days) / 12
+year = frame.year.to_numpy()
+month = frame.month.to_numpy()
+leap = ((year % 4 == 0) & (year % 100 != 0)) | (year % 400 == 0)
+days = numpy.array([31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31])[month - 1] + (leap & (month == 2))
+x = year + (month - 1 + (frame.mday.to_numpy() - 1 + frame.hour.to_numpy() / 24) / days) / 12
 name = frame.columns[4]
 figure = plt.figure(figsize=(9.61, 5.29), dpi=100)
-plt.plot(x.to_numpy(), frame[name].to_numpy(), color="red", linewidth=2)
+plt.plot(x, frame[name].to_numpy(), color="red", linewidth=2)
 plt.title(name)
 plt.xlabel("Year")
 plt.ylabel(name)

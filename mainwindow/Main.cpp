@@ -24,7 +24,6 @@
 #include <QFile>
 
 #include <utility>
-#include <vector>
 
 namespace svo {
 
@@ -220,7 +219,7 @@ void TMainForm::Open1Click() {
     HideViewButtons();
     // The cleared window is painted before the reading keeps the message loop busy.
     ProcessMessages();
-    MainSeries().Clear();
+    ClearMainSeries();
     OpenDialog1.InitialDir = FolderPart(LogFileName);
     ShowAndPaint(*splash);
     bool Failed = false;
@@ -251,7 +250,7 @@ void TMainForm::FailureCleanUp(const QString& caption) {
     ClearNameLists();
     VariablesComboBox->clear();
     VariablesComboBox->SetText(QStringLiteral("None"));
-    MainSeries().Clear();
+    ClearMainSeries();
     ShowErrorBox(LogFileName + QStringLiteral(" contains invalid data"));
 }
 
@@ -333,6 +332,12 @@ int TMainForm::PlotColumn(const QString& name) const {
     return -1;
 }
 
+void TMainForm::ClearMainSeries() {
+    MainSeries().Clear();
+    // The earlier file's points go too; the next plot allocates for the new file.
+    points_ = {};
+}
+
 TLineSeries& TMainForm::MainSeries() {
     if (Series1.isNull()) {
         Series1 = &AddMainSeries(*Chart1);
@@ -342,15 +347,14 @@ TLineSeries& TMainForm::MainSeries() {
 
 TMainForm::TTrackedRange TMainForm::FillSeries(int column, int timeScale, double trackerStart) {
     TLineSeries& series = MainSeries();
+    // The series lets go of the points' buffer, so that it is refilled in place.
     series.Clear();
+    points_.clear();
     TTrackedRange tracked{trackerStart, -trackerStart};
     const LogTable& grid = Log.StringGrid1;
     const int rowCount = grid.RowCount();
-    std::vector<double> xs;
-    std::vector<double> ys;
     if (rowCount > 2) {
-        xs.reserve(static_cast<std::size_t>(rowCount - 2));
-        ys.reserve(static_cast<std::size_t>(rowCount - 2));
+        points_.reserve(rowCount - 2);
     }
     try {
         for (int row = 2; row < rowCount; ++row) {
@@ -362,15 +366,14 @@ TMainForm::TTrackedRange TMainForm::FillSeries(int column, int timeScale, double
             if (y > tracked.High) {
                 tracked.High = y;
             }
-            xs.push_back(x);
-            ys.push_back(y);
+            points_.append(QCPGraphData(x, y));
         }
     } catch (...) {
         // The rows before the failing one stay plotted.
-        series.SetPoints(xs, ys);
+        series.SetPoints(points_);
         throw;
     }
-    series.SetPoints(xs, ys);
+    series.SetPoints(points_);
     return tracked;
 }
 

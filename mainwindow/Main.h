@@ -122,6 +122,7 @@ private:
     void ClearNameLists();
     void FailureCleanUp(const QString& caption);
     void HideViewButtons();
+    void ClearMainSeries();
     int PlotColumn(const QString& name) const;
     TTrackedRange FillSeries(int column, int timeScale, double trackerStart);
     void SetPlotTitles(int column);
@@ -129,6 +130,8 @@ private:
 
     QStringList arguments_;
     QWidget* clientArea_;
+    // The points of the last plot, shared with Series1 and refilled by the next.
+    QVector<QCPGraphData> points_;
     TNumberFormat savedNumberFormat_;
 };
 
