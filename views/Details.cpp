@@ -12,10 +12,11 @@
 #include "reader/TimeAxis.h"
 #include "views/DetailsChartLayout.h"
 
+#include <qcustomplot.h>
+
 #include <algorithm>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 namespace svo {
 
@@ -55,13 +56,12 @@ struct TCurveColumns {
     int Stem;
 };
 
-// The four curves, x shared, and the largest total from its start value.
+// The four curves and the largest total from its start value.
 struct TCurves {
-    std::vector<double> X;
-    std::vector<double> Total;
-    std::vector<double> DeadLeafStem;
-    std::vector<double> DeadLeaf;
-    std::vector<double> Dead;
+    QVector<QCPGraphData> Total;
+    QVector<QCPGraphData> DeadLeafStem;
+    QVector<QCPGraphData> DeadLeaf;
+    QVector<QCPGraphData> Dead;
     double LargestTotal = -500000;
 };
 
@@ -70,10 +70,10 @@ struct TCurves {
 // cell can be at fault then.
 bool ReadCurves(const LoadedLog& log, const TCurveColumns& columns, TCurves& curves) {
     const LogTable& grid = log.StringGrid1;
-    const auto rows = static_cast<std::size_t>(std::max(grid.RowCount() - 2, 0));
-    for (std::vector<double>* values :
-         {&curves.X, &curves.Total, &curves.DeadLeafStem, &curves.DeadLeaf, &curves.Dead}) {
-        values->reserve(rows);
+    const qsizetype rows = std::max(grid.RowCount() - 2, 0);
+    for (QVector<QCPGraphData>* points :
+         {&curves.Total, &curves.DeadLeafStem, &curves.DeadLeaf, &curves.Dead}) {
+        points->reserve(rows);
     }
     for (int row = 2; row < grid.RowCount(); ++row) {
         const double x = TimeCoordinate(log.TimeScale, log.HasHour, ReadRowDate(log, row));
@@ -88,11 +88,10 @@ bool ReadCurves(const LoadedLog& log, const TCurveColumns& columns, TCurves& cur
             return false;
         }
         curves.LargestTotal = std::max(curves.LargestTotal, total);
-        curves.X.push_back(x);
-        curves.Total.push_back(total);
-        curves.DeadLeafStem.push_back(dead + leaf + stem);
-        curves.DeadLeaf.push_back(dead + leaf);
-        curves.Dead.push_back(dead);
+        curves.Total.append(QCPGraphData(x, total));
+        curves.DeadLeafStem.append(QCPGraphData(x, dead + leaf + stem));
+        curves.DeadLeaf.append(QCPGraphData(x, dead + leaf));
+        curves.Dead.append(QCPGraphData(x, dead));
     }
     return true;
 }
@@ -170,7 +169,7 @@ void TDetailsForm::Fill(TCropFractionKind kind, const TViewSource& source) {
         RaiseFirstBadCell(log, columns);
     }
     if (Series4 != nullptr) {
-        Series4->SetPoints(curves.X, curves.Total);
+        Series4->SetPoints(curves.Total);
     }
 
     SetAxisRange(Chart1->LeftAxis(), NiceAxisRange(10, 0, curves.LargestTotal));
@@ -187,13 +186,13 @@ void TDetailsForm::Fill(TCropFractionKind kind, const TViewSource& source) {
     Chart1->LeftAxis().SetTitle(unit);
 
     if (Series3 != nullptr) {
-        Series3->SetPoints(curves.X, curves.DeadLeafStem);
+        Series3->SetPoints(curves.DeadLeafStem);
     }
     if (Series2 != nullptr) {
-        Series2->SetPoints(curves.X, curves.DeadLeaf);
+        Series2->SetPoints(curves.DeadLeaf);
     }
     if (Series1 != nullptr) {
-        Series1->SetPoints(curves.X, curves.Dead);
+        Series1->SetPoints(curves.Dead);
     }
 }
 
