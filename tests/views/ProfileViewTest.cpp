@@ -1,6 +1,7 @@
 #include "ProfileFixture.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/Series.h"
+#include "platform/chart/editor/ChartEditor.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MessageBoxRecorder.h"
@@ -281,6 +282,23 @@ TEST(ProfileView, CancelUndoesTheZoomAndEmptiesTheSeries) {
     EXPECT_EQ(form.Chart1->TopAxis().Maximum(), maximum);
     EXPECT_EQ(form.Series1->Count(), 0);
     EXPECT_EQ(form.ModalResult(), mrCancel);
+}
+
+TEST(ProfileView, EditChartOpensTheChartEditorOnTheChart) {
+    PreparedProfile view(test::FiveHourRows());
+    TProfileForm& form = view.Form();
+    form.show();
+    QWidget* editor = nullptr;
+    QTimer::singleShot(0, [&] {
+        editor = QApplication::activeModalWidget();
+        if (editor != nullptr) {
+            editor->close();
+        }
+    });
+    form.EditChartButton->click();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(form.ChartEditor1->Chart(), form.Chart1);
+    form.hide();
 }
 
 } // namespace
