@@ -1,9 +1,9 @@
 #include "reader/TimeAxis.h"
-#include "MemoryAxis.h"
 #include "Reading.h"
 #include "platform/runtime/Exceptions.h"
 #include "reader/LoadedLog.h"
 #include "reader/NiceAxisRange.h"
+#include "tests/support/MemoryAxis.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "platform/chart/editor/FontButton.h"
 #include "platform/chart/editor/StatusLine.h"
 #include "platform/runtime/Conversions.h"
-#include "reader/NiceAxisRange.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -189,7 +188,11 @@ bool TAxesPage::ApplyRange() {
         return false;
     }
     const QString name = axisList_->currentItem()->text();
-    AxisRange range;
+    struct {
+        double Minimum = 0;
+        double Maximum = 0;
+        double Increment = 0;
+    } range;
     const struct {
         QLineEdit* Edit;
         double* Value;
@@ -216,7 +219,7 @@ bool TAxesPage::ApplyRange() {
                                .arg(name, NumberText(range.Increment)));
         return false;
     }
-    if (!status_->Run([&] { SetAxisRange(*axis, range); })) {
+    if (!status_->Run([&] { axis->SetRange(range.Minimum, range.Maximum, range.Increment); })) {
         return false;
     }
     status_->Clear();

@@ -5,7 +5,6 @@
 #include "platform/chart/editor/ExportPage.h"
 #include "platform/chart/editor/StatusLine.h"
 #include "platform/runtime/Exceptions.h"
-#include "reader/NiceAxisRange.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -125,8 +124,8 @@ TEST(ChartExport, ThePictureShowsTheZoomedRange) {
     auto reference = MakeSampleChart();
     for (int i = 0; i < 4; ++i) {
         const TChartAxis& from = *zoomed->Axes()[static_cast<std::size_t>(i)];
-        SetAxisRange(*reference->Axes()[static_cast<std::size_t>(i)],
-                     {from.Minimum(), from.Maximum(), from.Increment()});
+        reference->Axes()[static_cast<std::size_t>(i)]->SetRange(from.Minimum(), from.Maximum(),
+                                                                 from.Increment());
     }
 
     QTemporaryDir dir;
