@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -95,7 +96,7 @@ QWidget* TAxesPage::MakeLooksBox() {
     inverted_ = new QCheckBox(QStringLiteral("In&verted"), box);
     grid_ = new QCheckBox(QStringLiteral("&Grid"), box);
     ticks_ = new QCheckBox(QStringLiteral("&Ticks"), box);
-    minorTicks_ = new QCheckBox(QStringLiteral("Mi&nor ticks"), box);
+    minorTicks_ = new QCheckBox(QStringLiteral("Mino&r ticks"), box);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(title_, 1);
@@ -106,7 +107,10 @@ QWidget* TAxesPage::MakeLooksBox() {
     }
     shown->addStretch();
     auto* form = new QFormLayout(box);
-    form->addRow(QStringLiteral("T&itle:"), titleRow);
+    // A row whose field is a layout gets no buddy of its own.
+    auto* titleLabel = new QLabel(QStringLiteral("T&itle:"), box);
+    titleLabel->setBuddy(title_);
+    form->addRow(titleLabel, titleRow);
     form->addRow(QStringLiteral("&Decimals:"), decimals_);
     form->addRow(shown);
 
