@@ -11,6 +11,7 @@
 #include <QTextItem>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace svo {
 
@@ -163,7 +164,8 @@ QRectF ClippingPaintEngine::DeviceBounds(const QRectF& logical, bool stroked) co
         // A square cap reaches half the width times the square root of 2 past a corner, a mitre up to
         // the limit; one pixel more for the rasteriser's rounding.
         const bool mitre = pen_.joinStyle() == Qt::MiterJoin || pen_.joinStyle() == Qt::SvgMiterJoin;
-        const qreal reach = deviceWidth / 2 * std::max<qreal>(mitre ? pen_.miterLimit() : 0, M_SQRT2) + 1;
+        const qreal reach =
+            deviceWidth / 2 * std::max<qreal>(mitre ? pen_.miterLimit() : 0, std::numbers::sqrt2) + 1;
         bounds.adjust(-reach, -reach, reach, reach);
     }
     return bounds;

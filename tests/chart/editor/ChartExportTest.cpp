@@ -193,7 +193,7 @@ QImage RenderSvg(const QString& path, QSize size) {
     return image;
 }
 
-TEST(ChartExport, TheSeriesStaysInsideThePlotAreaInEveryFormat) {
+TEST(ChartExport, TheSeriesStaysInsideThePlotAreaInTheSvgAsInThePng) {
     const struct {
         const char* Name;
         std::function<void(TChart&)> Change;
