@@ -6,6 +6,7 @@
 #include <span>
 
 class QCPGraph;
+class QCPGraphData;
 
 namespace svo {
 
@@ -34,6 +35,7 @@ public:
     // the two spans differ in length.
     void SetPoints(std::span<const double> xs, std::span<const double> ys);
     int Count() const;
+    // Both throw EListError for an index outside 0 to Count() - 1.
     double XValue(int index) const;
     double YValue(int index) const;
 
@@ -63,6 +65,7 @@ protected:
     TChartSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical);
     void ApplyStyle();
     void Changed();
+    const QCPGraphData& Point(int index) const;
 
     TChart& chart_;
     QCPGraph& graph_;
