@@ -353,8 +353,8 @@ int LogTable::SetRowFromLine(int row, std::string_view line) {
 
     // The end of the last field, so that every field ends at an entry of tabs.
     tabs.push_back(line.size());
-    // The header varint takes at most 10 bytes.
     const std::size_t headerAt = fieldLengths_.size();
+    // Room below for the header varint (at most 10 bytes) and the lengths.
     bool narrow = fieldCount <= NarrowFieldLimit;
     if (narrow) {
         MakeRoom(fieldLengths_, 10 + fieldCount);
@@ -382,8 +382,8 @@ int LogTable::SetRowFromLine(int row, std::string_view line) {
             AppendStart(fieldLengths_, tab + 1);
         }
     }
-    // The row points at its lengths only once they are all there: a refused allocation above leaves
-    // the row as it was.
+    // The row points at its lengths only once they are all stored, so that a refused allocation above
+    // leaves no row pointing past them.
     const RowLine rowLine{text, headerAt};
     if (r == rowLines_.size()) {
         rowLines_.push_back(rowLine);
