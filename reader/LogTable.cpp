@@ -180,12 +180,16 @@ LogTable::LogTable() : arena_(std::make_unique<Arena>(budget_)) {}
 LogTable::~LogTable() = default;
 
 // Grows items to hold extra more, charging the budget. Doubles as a vector would, but never past what
-// the budget can still give, since the old items are held while they are copied.
+// the budget can still give, since the old items are held while they are copied. Out of line, so
+// that the check on every row stays small.
 template <class Vector> void LogTable::MakeRoom(Vector& items, std::size_t extra) {
     const std::size_t needed = items.size() + extra;
-    if (needed <= items.capacity()) {
-        return;
+    if (needed > items.capacity()) [[unlikely]] {
+        Grow(items, needed);
     }
+}
+
+template <class Vector> void LogTable::Grow(Vector& items, std::size_t needed) {
     constexpr std::size_t itemSize = sizeof(typename Vector::value_type);
     const std::size_t affordable = budget_.Left() / itemSize;
     if (needed > affordable) {

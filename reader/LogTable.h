@@ -70,6 +70,7 @@ private:
     class Arena;
 
     template <class Vector> void MakeRoom(Vector& items, std::size_t extra);
+    template <class Vector> [[gnu::noinline]] void Grow(Vector& items, std::size_t needed);
     template <class Vector> void ReserveExactly(Vector& items, std::size_t count);
     void MakeTabRoom(std::string_view line);
     std::string_view LineCell(const RowLine& line, int col) const;
