@@ -46,12 +46,15 @@ TChartAxis::TChartAxis(TChart& chart, QCPAxis& axis)
     SetValueFormat(QStringLiteral("####.###"));
     ApplyTickLengths();
     axis_.grid()->setSubGridVisible(false);
+    // The grid line at 0 is drawn like any other.
+    axis_.grid()->setZeroLinePen(Qt::NoPen);
     // Ranges written by the chart's own QCustomPlot calls (rescaling, the editor) become the bounds.
     rangeWatch_ = QObject::connect(&axis_, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), &chart_,
                                    [this](const QCPRange& range) {
                                        if (!showingRange_) {
                                            minimum_ = range.lower;
                                            maximum_ = range.upper;
+                                           userRange_ = false;
                                        }
                                    });
 }
@@ -64,11 +67,13 @@ TChartAxis::~TChartAxis() {
 
 void TChartAxis::StoreMinimum(double value) {
     minimum_ = value;
+    userRange_ = false;
     ShowRange();
 }
 
 void TChartAxis::StoreMaximum(double value) {
     maximum_ = value;
+    userRange_ = false;
     ShowRange();
 }
 
@@ -80,6 +85,14 @@ void TChartAxis::StoreIncrement(double value) {
 void TChartAxis::SetUserRange(double minimum, double maximum) {
     minimum_ = minimum;
     maximum_ = maximum;
+    userRange_ = true;
+    ShowRange();
+}
+
+void TChartAxis::RestoreRange(double minimum, double maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    userRange_ = false;
     ShowRange();
 }
 
