@@ -139,8 +139,8 @@ TEST(ChartExport, TheWidgetKeepsItsOwnLayoutAfterAnExportAtAnotherSize) {
 TEST(ChartExport, ThePictureShowsTheZoomedRange) {
     auto zoomed = MakeSampleChart();
     // Increments that label the zoomed range well, so the zoom keeps them as a written range does.
-    SetAxisRange(zoomed->BottomAxis(), {0, 25, 1});
-    SetAxisRange(zoomed->LeftAxis(), {0, 400, 10});
+    zoomed->BottomAxis().SetRange(0, 25, 1);
+    zoomed->LeftAxis().SetRange(0, 400, 10);
     const QImage before = RenderChart(*zoomed, zoomed->size());
     const QRect area = zoomed->PlotArea().rect();
     zoomed->ZoomRect(QRect(area.left() + area.width() / 4, area.top() + area.height() / 4, area.width() / 2,
