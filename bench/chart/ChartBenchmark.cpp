@@ -1,6 +1,6 @@
 // Redraw and fill times of the main chart with a line series of a million points.
 //   QT_QPA_PLATFORM=offscreen ./chart_benchmark
-#include "platform/chart/Layouts.h"
+#include "mainwindow/MainChartLayout.h"
 #include "reader/NiceAxisRange.h"
 
 #include <QApplication>

@@ -103,20 +103,6 @@ TLineSeries& AddLine(TChart& chart, const char* name, const QString& title, cons
 
 } // namespace
 
-void ApplyMainChartLayout(TChart& chart) {
-    ApplyCommonLook(chart, 3, 1);
-    chart.SetLegendVisible(false);
-    ApplyAxisLook(chart.BottomAxis(), {{0, 25, 365}, "####.###", 19, true, 3, 3, Qt::DotLine, 14, "Date"});
-    ApplyAxisLook(chart.LeftAxis(),
-                  {{0, 50000, 0}, "####.####", 19, true, 3, 3, Qt::SolidLine, 6, "LeftAxis"});
-    chart.TopAxis().SetVisible(false);
-    chart.RightAxis().SetVisible(false);
-}
-
-TLineSeries& AddMainSeries(TChart& chart) {
-    return AddLine(chart, "Series1", QStringLiteral("Series1"), Qt::red, Qt::SolidLine);
-}
-
 void ApplyDetailsChartLayout(TChart& chart) {
     ApplyCommonLook(chart, 3, 1);
     chart.SetLegendVisible(true);

@@ -4,12 +4,8 @@
 
 namespace svo {
 
-// The fixed looks of the program's three charts. Each Apply sets the chart, its axes and bands; each
-// Add creates the series with its style, so a window can bring back a series the user deleted.
-
-// The main window's chart: a value against date.
-void ApplyMainChartLayout(TChart& chart);
-TLineSeries& AddMainSeries(TChart& chart);
+// The fixed looks of the views' two charts. Each Apply sets the chart, its axes and bands; each Add
+// creates the series with its style, so a window can bring back a series the user deleted.
 
 // The crop-fraction chart: four cumulative curves against date, legend last series first.
 void ApplyDetailsChartLayout(TChart& chart);

@@ -133,6 +133,17 @@ void TChartSeries::SetPoints(std::span<const double> xs, std::span<const double>
     Changed();
 }
 
+void TChartSeries::SetPoints(const QVector<QCPGraphData>& points) {
+    if (std::is_sorted(points.begin(), points.end(), KeyLess)) {
+        graph_.data()->set(points, true);
+    } else {
+        QVector<QCPGraphData> sorted = points;
+        std::stable_sort(sorted.begin(), sorted.end(), KeyLess);
+        graph_.data()->set(sorted, true);
+    }
+    Changed();
+}
+
 int TChartSeries::Count() const {
     return graph_.data()->size();
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVector>
 #include <span>
 
 class QCPGraph;
@@ -34,6 +35,9 @@ public:
     // Replaces every point; the same result as adding the pairs one by one. Throws EListError when
     // the two spans differ in length.
     void SetPoints(std::span<const double> xs, std::span<const double> ys);
+    // The same from points already paired. The series shares the vector's buffer, so a caller that
+    // refills its own vector for each plot, after Clear(), allocates nothing on the way.
+    void SetPoints(const QVector<QCPGraphData>& points);
     int Count() const;
     // Both throw EListError for an index outside 0 to Count() - 1.
     double XValue(int index) const;

@@ -1,5 +1,5 @@
+#include "mainwindow/MainChartLayout.h"
 #include "platform/chart/Chart.h"
-#include "platform/chart/Layouts.h"
 #include "platform/chart/ValueFormat.h"
 #include "platform/runtime/Exceptions.h"
 #include "reader/NiceAxisRange.h"

@@ -1,3 +1,4 @@
+#include "mainwindow/MainChartLayout.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/LayoutFont.h"
 #include "platform/chart/Layouts.h"

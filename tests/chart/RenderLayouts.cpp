@@ -1,5 +1,6 @@
 // Renders the three chart layouts with sample data to PNG files for a look by eye:
 //   xvfb-run -a ./render_chart_layouts /tmp
+#include "mainwindow/MainChartLayout.h"
 #include "platform/chart/Layouts.h"
 #include "reader/NiceAxisRange.h"
 

@@ -1,3 +1,4 @@
+#include "mainwindow/MainChartLayout.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/Layouts.h"
 #include "platform/runtime/Exceptions.h"
@@ -75,6 +76,20 @@ TEST(ChartSeries, BulkFillGivesWhatAddingOneByOneGives) {
         }
         series.SetPoints(xs, ys);
         EXPECT_EQ(PointsOf(series), c.Kept);
+
+        TPointSeries& paired = chart.AddPointSeries(chart.TopAxis(), chart.LeftAxis());
+        QVector<QCPGraphData> points;
+        for (const auto& [x, y] : c.Added) {
+            points.append(QCPGraphData(x, y));
+        }
+        const QVector<QCPGraphData> given = points;
+        paired.SetPoints(points);
+        EXPECT_EQ(PointsOf(paired), c.Kept);
+        // The caller's vector stays as it was.
+        EXPECT_EQ(points.size(), given.size());
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].key, given[i].key);
+        }
     }
 }
 

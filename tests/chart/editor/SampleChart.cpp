@@ -1,6 +1,7 @@
 #include "SampleChart.h"
 
-#include "platform/chart/Layouts.h"
+#include "mainwindow/MainChartLayout.h"
+#include "reader/NiceAxisRange.h"
 
 #include <cmath>
 #include <vector>

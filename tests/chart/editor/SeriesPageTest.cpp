@@ -1,5 +1,6 @@
 #include "SampleChart.h"
 
+#include "mainwindow/MainChartLayout.h"
 #include "platform/chart/Layouts.h"
 #include "platform/chart/editor/ChartEditForm.h"
 #include "platform/chart/editor/ColorButton.h"

@@ -1,0 +1,61 @@
+#include "platform/ui/OpenDialog.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace svo {
+
+namespace {
+
+TOpenDialog::TAnswer& Answer() {
+    static TOpenDialog::TAnswer answer;
+    return answer;
+}
+
+} // namespace
+
+TOpenDialog::TAnswer TOpenDialog::SetAnswer(TAnswer answer) {
+    return std::exchange(Answer(), std::move(answer));
+}
+
+QStringList TOpenDialog::NameFilters() const {
+    QStringList filters;
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // Qt reads the patterns from the last parentheses; with the details hidden it shows only the
+        // text before them, which is the entry's own text.
+        filters.append(parts[i] + QLatin1Char('(') + patterns.trimmed() + QLatin1Char(')'));
+    }
+    return filters;
+}
+
+bool TOpenDialog::Execute(QWidget* parent) {
+    QFileDialog dialog(parent, Title);
+    // The same dialog everywhere, also where no desktop portal answers.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(NameFilters());
+    if (!dialog.nameFilters().isEmpty()) {
+        dialog.selectNameFilter(dialog.nameFilters().first());
+    }
+    dialog.setDefaultSuffix(DefaultExt);
+    dialog.setDirectory(InitialDir.isEmpty() ? QDir::currentPath() : InitialDir);
+
+    const bool accepted = Answer() ? Answer()(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!accepted) {
+        return false;
+    }
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) {
+        return false;
+    }
+    FileName = chosen.first();
+    return true;
+}
+
+} // namespace svo

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "TempFolder.h"
+#include "mainwindow/Main.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/MainMenu.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/OpenDialog.h"
+#include "tests/support/MessageBoxRecorder.h"
+
+#include <QFileDialog>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace svo::test {
+
+// One line of TAB-separated fields with its CR LF.
+inline std::string Line(std::initializer_list<std::string_view> fields) {
+    std::string line;
+    bool first = true;
+    for (std::string_view field : fields) {
+        if (!first) {
+            line += '\t';
+        }
+        first = false;
+        line += field;
+    }
+    return line + "\r\n";
+}
+
+// A daily log over three years with two variables; Temp has no unit.
+inline std::string RainLog() {
+    return "Rain at the test site\r\nsecond line\r\n-\r\n" + Line({"year", "month", "mday", "Rain", "Temp"}) +
+           Line({"-", "-", "-", "mm", "none"}) + Line({"2000", "1", "1", "0.5", "3"}) +
+           Line({"2001", "6", "1", "2", "18"}) + Line({"2002", "12", "31", "1", "-2"});
+}
+
+// Refused by the reader: no separator line.
+inline std::string RejectedLog() {
+    return "Only a description\r\nand no separator\r\n";
+}
+
+// The main window with the error boxes recorded and a folder for log files.
+class MainWindowTest : public ::testing::Test {
+protected:
+    ~MainWindowTest() override {
+        TOpenDialog::SetAnswer({});
+        form.reset();
+    }
+
+    TMainForm& Create(const QStringList& arguments = {}) {
+        form = CreateMainForm(arguments);
+        return *form;
+    }
+
+    QString Write(const std::string& name, const std::string& content) {
+        return QString::fromStdString(folder.Write(name, content));
+    }
+
+    // File > Open with the dialog answered: a path chosen, or cancelled when path is empty.
+    void OpenWithDialog(const QString& path) {
+        TOpenDialog::SetAnswer([path, this](QFileDialog& dialog) {
+            dialogTitle = dialog.windowTitle();
+            dialogDirectory = dialog.directory().absolutePath();
+            if (path.isEmpty()) {
+                return false;
+            }
+            dialog.selectFile(path);
+            return true;
+        });
+        form->Open1->Click();
+    }
+
+    std::vector<QString> BoxTexts() const {
+        std::vector<QString> texts;
+        for (const auto& box : boxes.Boxes()) {
+            texts.push_back(box.Text);
+        }
+        return texts;
+    }
+
+    QStringList ComboItems() const {
+        QStringList items;
+        for (int i = 0; i < form->VariablesComboBox->count(); ++i) {
+            items.append(form->VariablesComboBox->itemText(i));
+        }
+        return items;
+    }
+
+    QStringList MemoLines() const {
+        QStringList lines;
+        for (int i = 0; i < form->Memo1->LineCount(); ++i) {
+            lines.append(form->Memo1->Line(i));
+        }
+        return lines;
+    }
+
+    TempFolder folder;
+    TMessageBoxRecorder boxes;
+    std::unique_ptr<TMainForm> form;
+    QString dialogTitle;
+    QString dialogDirectory;
+};
+
+} // namespace svo::test
