@@ -3,23 +3,14 @@
 #include "platform/chart/Chart.h"
 #include "platform/chart/IncrementTicker.h"
 #include "platform/chart/ValueFormat.h"
+#include "platform/ui/LogText.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
 namespace svo {
 
 namespace {
-
-QString TextFromLog(std::string_view text) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    if (!utf8.hasError()) {
-        return decoded;
-    }
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QPen WithWidth(QPen pen, int width) {
     pen.setWidth(std::max(width, 0));

@@ -155,6 +155,8 @@ TEST(TChartAxis, TakesTheTitleFromLogText) {
          "Temp \xB0"
          "C",
          QStringLiteral("Temp \u00B0C")},
+        // A decoder that keeps state would hold the last byte back as the start of a sequence.
+        {"Latin-1 ending in a lead byte", "caf\xE9", QStringLiteral("caf\u00E9")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
