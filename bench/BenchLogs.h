@@ -1,20 +1,11 @@
 #pragma once
 
-#include "reader/ReadLogFile.h"
+// The benchmarks read with reports that nobody watches.
+#include "tests/support/SilentReports.h"
 
 #include <string>
 
 namespace svo {
-
-// Reports that the benchmarks ignore: a window would draw here, the measurement is of the reading.
-class SilentReports final : public LogReports {
-public:
-    void DescriptionLineRead(std::string_view) override {}
-    void ProfileFileFound() override {}
-    void TotalDMComputed() override {}
-    void TotalNComputed() override {}
-    void LastLineRead() override {}
-};
 
 // The value columns of every benchmark log: the eight crop fractions and twelve more.
 inline constexpr int BenchValueColumns = 20;

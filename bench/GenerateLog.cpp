@@ -1,4 +1,6 @@
 // generate_log OUTPUT ROWS VALUE_COLUMNS: writes a deterministic hourly log file for the benchmarks.
+// generate_log --crafted tab-names|blank-then-wide OUTPUT BYTES: a file of a shape that once cost the
+// reader many times its size in memory (measure it with read_log_once).
 #include "bench/LogGenerator.h"
 
 #include <charconv>
@@ -13,9 +15,30 @@ bool ParseCount(std::string_view text, long long& value) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size() && value >= 0;
 }
 
+int Crafted(int argc, char** argv) {
+    long long bytes = 0;
+    const std::string_view shape = argc == 5 ? argv[2] : "";
+    if ((shape != "tab-names" && shape != "blank-then-wide") || !ParseCount(argv[4], bytes)) {
+        std::fprintf(stderr, "usage: %s --crafted tab-names|blank-then-wide OUTPUT BYTES\n", argv[0]);
+        return 2;
+    }
+    try {
+        svo::GenerateCraftedLog(
+            argv[3], shape == "tab-names" ? svo::CraftedShape::TabNames : svo::CraftedShape::BlankThenWide,
+            bytes);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--crafted") {
+        return Crafted(argc, argv);
+    }
     long long rows = 0;
     long long valueColumns = 0;
     if (argc != 4 || !ParseCount(argv[2], rows) || !ParseCount(argv[3], valueColumns) ||

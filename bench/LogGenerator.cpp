@@ -115,6 +115,8 @@ public:
     Writer& operator=(const Writer&) = delete;
 
     void Put(std::string_view text) { buffer_.append(text); }
+    // Bytes put so far, written or not.
+    std::size_t Size() const { return written_ + buffer_.size(); }
     void Put(char c) { buffer_.push_back(c); }
     void PutInteger(std::uint64_t value) {
         char digits[24];
@@ -161,12 +163,14 @@ private:
         if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
             throw std::runtime_error("cannot write " + path_);
         }
+        written_ += buffer_.size();
         buffer_.clear();
     }
 
     std::string path_;
     std::FILE* file_;
     std::string buffer_;
+    std::size_t written_ = 0;
 };
 
 void PutValue(Writer& out, const ColumnKind& kind, Random& random) {
@@ -268,6 +272,47 @@ GeneratedLogLayout GenerateLog(const std::string& path, long long rows, int valu
     }
     out.Close();
     return {static_cast<int>(std::size(Description)), valueColumns};
+}
+
+void GenerateCraftedLog(const std::string& path, CraftedShape shape, long long bytes) {
+    Writer out(path);
+    out.Put("-");
+    out.EndLine();
+    if (shape == CraftedShape::TabNames) {
+        if (bytes < 5) {
+            throw std::invalid_argument(
+                "a names line of TABs takes at least 5 bytes with its separator line");
+        }
+        out.Put(std::string(static_cast<std::size_t>(bytes - 5), '\t'));
+        out.EndLine();
+        out.Close();
+        return;
+    }
+    constexpr int Columns = 1000;
+    out.Put("year\tmonth\tmday");
+    for (int i = 1; i <= Columns - 3; ++i) {
+        out.Put("\tV");
+        out.PutInteger(static_cast<std::uint64_t>(i));
+    }
+    out.EndLine();
+    out.Put("-");
+    for (int i = 1; i < Columns; ++i) {
+        out.Put("\t-");
+    }
+    out.EndLine();
+    const std::string blankLines(64, '\r');
+    out.Put(blankLines);
+    std::string row = "2001\t1\t1";
+    for (int i = 3; i < Columns; ++i) {
+        row += "\t0.5";
+    }
+    long long written = static_cast<long long>(out.Size());
+    while (written < bytes) {
+        out.Put(row);
+        out.EndLine();
+        written += static_cast<long long>(row.size()) + 2;
+    }
+    out.Close();
 }
 
 } // namespace svo

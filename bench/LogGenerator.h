@@ -19,4 +19,14 @@ inline constexpr int FractionColumnCount = 8;
 // Throws std::runtime_error when the file cannot be written.
 GeneratedLogLayout GenerateLog(const std::string& path, long long rows, int valueColumns);
 
+// Shapes of crafted or corrupt files whose table once took many times the file's size in memory.
+enum class CraftedShape {
+    TabNames,      // a names line of nothing but TABs, and nothing after it
+    BlankThenWide, // 1000 columns, 64 blank lines after the units line, then rows of 1000 fields
+};
+
+// Writes a file of that shape of bytes bytes (TabNames, at least 5) or, for BlankThenWide, the first
+// whole row at or past them. Throws std::runtime_error when the file cannot be written.
+void GenerateCraftedLog(const std::string& path, CraftedShape shape, long long bytes);
+
 } // namespace svo

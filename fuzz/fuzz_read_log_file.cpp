@@ -1,9 +1,10 @@
 // Any bytes must end in an accepted file, a rejection or one of the program's own exceptions.
-#include "platform/runtime/BoundedAxis.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Exceptions.h"
 #include "reader/ReadLogFile.h"
 #include "reader/TimeAxis.h"
+#include "tests/support/MemoryAxis.h"
+#include "tests/support/SilentReports.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,32 +12,10 @@
 
 namespace {
 
-class MemoryAxis : public svo::BoundedAxis {
-public:
-    double Minimum() const override { return minimum_; }
-    double Maximum() const override { return maximum_; }
-    double Increment() const override { return increment_; }
-    void SetTitle(std::string_view) override {}
-
-protected:
-    void StoreMinimum(double value) override { minimum_ = value; }
-    void StoreMaximum(double value) override { maximum_ = value; }
-    void StoreIncrement(double value) override { increment_ = value; }
-
-private:
-    double minimum_ = 0;
-    double maximum_ = 25;
-    double increment_ = 5;
-};
-
 // Presents the file as the main window does: scale, every row placed, the time axis set.
-class Presenter : public svo::LogReports {
+class Presenter : public svo::SilentReports {
 public:
     explicit Presenter(svo::LoadedLog& log) : log_(log) {}
-    void DescriptionLineRead(std::string_view) override {}
-    void ProfileFileFound() override {}
-    void TotalDMComputed() override {}
-    void TotalNComputed() override {}
     void LastLineRead() override {
         const svo::TimeScaleChoice choice = svo::ChooseTimeScale(log_);
         for (int row = 2; row < log_.StringGrid1.RowCount(); ++row) {
@@ -46,7 +25,7 @@ public:
                 svo::TryStrToFloat(log_.StringGrid1.Cell(col, row), value);
             }
         }
-        MemoryAxis axis;
+        svo::test::MemoryAxis axis(0, 25, 5);
         svo::SetTimeAxis(log_, choice, axis);
     }
 

@@ -15,7 +15,8 @@ int LoadedLog::ColumnOf(std::string_view name) const {
 }
 
 int LoadedLog::FractionColumnOf(std::string_view name) const {
-    return IndexOfIgnoringCase(ColumnNames, name);
+    const int exact = IndexOfExact(ColumnNames, name);
+    return exact >= 0 ? exact : IndexOfIgnoringCase(ColumnNames, name);
 }
 
 } // namespace svo

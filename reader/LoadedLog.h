@@ -40,8 +40,8 @@ struct LoadedLog {
     // of a computed total finds the column the reader added, even when the file has a column of that
     // name itself.
     int ColumnOf(std::string_view name) const;
-    // The column of a crop-fraction name, matched as the presence test matches it (letter case
-    // ignored), so that each fraction reads its own column.
+    // The column of a crop-fraction name: the exact one when a column has it, otherwise the first
+    // matched as the presence test matches (letter case ignored), so that each fraction reads its own.
     int FractionColumnOf(std::string_view name) const;
 };
 

@@ -24,6 +24,8 @@ public:
     static constexpr std::uint64_t FirstBlockSize = 4096;
     static constexpr std::uint64_t LongLength = 0xFFFF;
 
+    explicit Arena(MemoryBudget& budget) : budget_(budget) {}
+
     char* Allocate(std::size_t length, std::uint64_t& reference) {
         const bool isLong = length >= LongLength;
         const std::size_t needed = length + (isLong ? sizeof(std::uint64_t) : 0);
@@ -36,6 +38,7 @@ public:
             // Place 0 is never handed out: the first block starts at 1.
             const std::uint64_t start = blocks_.empty() ? 1 : 0;
             capacity_ = std::max<std::uint64_t>(needed + start, growing);
+            budget_.Charge(capacity_);
             blocks_.push_back(Block(static_cast<char*>(MapLarge(capacity_)), BlockDeleter{capacity_}));
             used_ = start;
             if (needed > BlockSize) {
@@ -91,6 +94,7 @@ private:
     };
     using Block = std::unique_ptr<char, BlockDeleter>;
 
+    MemoryBudget& budget_;
     std::vector<Block> blocks_;
     std::uint64_t used_ = 0;
     std::uint64_t capacity_ = 0;
@@ -166,10 +170,62 @@ bool FindTabs(std::string_view line, std::vector<std::size_t>& tabs) {
     return true;
 }
 
+// Lines with more fields than this give their scratch back once written, so that one huge line does not
+// hold its memory for the table's life.
+constexpr std::size_t KeptTabs = std::size_t{1} << 16;
+
 } // namespace
 
-LogTable::LogTable() : arena_(std::make_unique<Arena>()) {}
+LogTable::LogTable() : arena_(std::make_unique<Arena>(budget_)) {}
 LogTable::~LogTable() = default;
+
+// Grows items to hold extra more, charging the budget. Doubles as a vector would, but never past what
+// the budget can still give, since the old items are held while they are copied. Out of line, so
+// that the check on every row stays small.
+template <class Vector> void LogTable::MakeRoom(Vector& items, std::size_t extra) {
+    const std::size_t needed = items.size() + extra;
+    if (needed > items.capacity()) [[unlikely]] {
+        Grow(items, needed);
+    }
+}
+
+template <class Vector> void LogTable::Grow(Vector& items, std::size_t needed) {
+    constexpr std::size_t itemSize = sizeof(typename Vector::value_type);
+    const std::size_t affordable = budget_.Left() / itemSize;
+    if (needed > affordable) {
+        budget_.Exceeded();
+    }
+    const std::size_t grown = std::max(needed, std::min(items.capacity() * 2, affordable));
+    budget_.Grow(items.capacity() * itemSize, grown * itemSize);
+    items.reserve(grown);
+}
+
+// Room for exactly count items, charging the budget.
+template <class Vector> void LogTable::ReserveExactly(Vector& items, std::size_t count) {
+    if (count <= items.capacity()) {
+        return;
+    }
+    constexpr std::size_t itemSize = sizeof(typename Vector::value_type);
+    if (count > budget_.Left() / itemSize) {
+        budget_.Exceeded();
+    }
+    budget_.Grow(items.capacity() * itemSize, count * itemSize);
+    items.reserve(count);
+}
+
+void LogTable::MakeTabRoom(std::string_view line) {
+    // At most one TAB a character, and the line's end; the TABs of a long line are counted instead,
+    // so that its scratch is no larger than its fields need.
+    std::size_t needed = line.size() + 2;
+    if (needed <= tabs_.capacity()) {
+        return;
+    }
+    if (needed > KeptTabs) {
+        const auto counted = static_cast<std::size_t>(std::count(line.begin(), line.end(), TAB)) + 2;
+        needed = std::max(counted, std::min(needed, KeptTabs));
+    }
+    MakeRoom(tabs_, needed);
+}
 
 void LogTable::SetColCount(long long count) {
     colCount_ = static_cast<int>(std::clamp<long long>(count, 1, INT_MAX));
@@ -233,9 +289,11 @@ void LogTable::SetCell(int col, int row, std::string_view text) {
     const auto c = static_cast<std::size_t>(col);
     const auto r = static_cast<std::size_t>(row);
     if (c >= ownedCells_.size()) {
+        MakeRoom(ownedCells_, c + 1 - ownedCells_.size());
         ownedCells_.resize(c + 1);
     }
     if (r >= ownedCells_[c].size()) {
+        MakeRoom(ownedCells_[c], r + 1 - ownedCells_[c].size());
         ownedCells_[c].resize(r + 1, 0);
     }
     ownedCells_[c][r] = arena_->Store(text);
@@ -260,8 +318,9 @@ int LogTable::SetRowFromLine(int row, std::string_view line) {
         throw EListError(row);
     }
     const auto r = static_cast<std::size_t>(row);
-    thread_local std::vector<std::size_t> tabs;
+    std::vector<std::size_t>& tabs = tabs_;
     tabs.clear();
+    MakeTabRoom(line);
     // A row's line pointer is never null: null marks a row without a line.
     const char* text = line.data() != nullptr ? line.data() : "";
     if (!FindTabs(line, tabs)) {
@@ -292,22 +351,18 @@ int LogTable::SetRowFromLine(int row, std::string_view line) {
         }
     }
     ClearOwnedCells(row, 0, static_cast<int>(fieldCount));
-    const RowLine rowLine{text, fieldLengths_.size()};
-    if (r == rowLines_.size()) {
-        rowLines_.push_back(rowLine);
-    } else {
-        if (r > rowLines_.size()) {
-            rowLines_.resize(r + 1);
-        }
-        rowLines_[r] = rowLine;
+    if (r >= rowLines_.size()) {
+        MakeRoom(rowLines_, r + 1 - rowLines_.size());
     }
 
     // The end of the last field, so that every field ends at an entry of tabs.
     tabs.push_back(line.size());
     const std::size_t headerAt = fieldLengths_.size();
-    AppendVarint(fieldLengths_, std::uint64_t{fieldCount} << 1);
+    // Room below for the header varint (at most 10 bytes) and the lengths.
     bool narrow = fieldCount <= NarrowFieldLimit;
     if (narrow) {
+        MakeRoom(fieldLengths_, 10 + fieldCount);
+        AppendVarint(fieldLengths_, std::uint64_t{fieldCount} << 1);
         const std::size_t at = fieldLengths_.size();
         fieldLengths_.resize(at + fieldCount);
         std::uint8_t* lengths = fieldLengths_.data() + at;
@@ -324,24 +379,74 @@ int LogTable::SetRowFromLine(int row, std::string_view line) {
     }
     if (!narrow) {
         fieldLengths_.resize(headerAt);
+        MakeRoom(fieldLengths_, 10 + 8 * (fieldCount + 1));
         AppendVarint(fieldLengths_, (std::uint64_t{fieldCount} << 1) | 1);
         AppendStart(fieldLengths_, 0);
         for (std::size_t tab : tabs) {
             AppendStart(fieldLengths_, tab + 1);
         }
     }
+    // The row points at its lengths only once they are all stored, so that a refused allocation above
+    // leaves no row pointing past them.
+    const RowLine rowLine{text, headerAt};
+    if (r == rowLines_.size()) {
+        rowLines_.push_back(rowLine);
+    } else {
+        if (r > rowLines_.size()) {
+            rowLines_.resize(r + 1);
+        }
+        rowLines_[r] = rowLine;
+    }
+    if (tabs.capacity() > KeptTabs) {
+        budget_.Release(tabs.capacity() * sizeof(std::size_t));
+        tabs = {};
+    }
     return static_cast<int>(fieldCount);
 }
 
-void LogTable::ReserveRows(std::size_t rowCount, std::size_t lineFields, std::span<const int> cellColumns) {
-    rowLines_.reserve(rowCount);
-    fieldLengths_.reserve(rowCount * (lineFields + 1));
+std::size_t LogTable::LengthBytes(std::string_view line) {
+    std::size_t fieldCount = 1;
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i == line.size() || line[i] == TAB) {
+            longest = std::max(longest, i - start);
+            start = i + 1;
+            fieldCount += i < line.size() ? 1 : 0;
+        }
+    }
+    std::size_t header = 1;
+    for (std::uint64_t value = std::uint64_t{fieldCount} << 1; value >= 0x80; value >>= 7) {
+        ++header;
+    }
+    const bool narrow = fieldCount <= NarrowFieldLimit && longest < NarrowLengthLimit;
+    return header + (narrow ? fieldCount : 8 * (fieldCount + 1));
+}
+
+void LogTable::ReserveRows(std::size_t rowCount, std::size_t lengthBytes, std::span<const int> cellColumns) {
+    std::vector<std::vector<std::uint64_t, LargeAllocator<std::uint64_t>>*> cells;
     // Only these columns: every profile column owns its name, and a row of room in each would be far
     // more than the file.
     for (int col : cellColumns) {
         if (col >= 0 && static_cast<std::size_t>(col) < ownedCells_.size()) {
-            ownedCells_[static_cast<std::size_t>(col)].reserve(rowCount);
+            cells.push_back(&ownedCells_[static_cast<std::size_t>(col)]);
         }
+    }
+    // A guess larger than the budget can give is likely wrong (blank lines at the start): it takes
+    // at most half of what is left, and the stores grow from there if the rows need it.
+    const long double wanted =
+        static_cast<long double>(rowCount) * static_cast<long double>(sizeof(RowLine) + 8 * cells.size()) +
+        static_cast<long double>(lengthBytes);
+    const long double left = static_cast<long double>(budget_.Left());
+    if (wanted > left) {
+        const long double share = left / 2 / wanted;
+        rowCount = static_cast<std::size_t>(static_cast<long double>(rowCount) * share);
+        lengthBytes = static_cast<std::size_t>(static_cast<long double>(lengthBytes) * share);
+    }
+    ReserveExactly(rowLines_, rowLines_.size() + rowCount);
+    ReserveExactly(fieldLengths_, fieldLengths_.size() + lengthBytes);
+    for (auto* column : cells) {
+        ReserveExactly(*column, column->size() + rowCount);
     }
 }
 
@@ -356,7 +461,9 @@ void LogTable::Clear() {
     fieldLengths_ = {};
     ownedCells_ = {};
     lastOwnedRow_ = -1;
-    arena_ = std::make_unique<Arena>();
+    arena_ = std::make_unique<Arena>(budget_);
+    tabs_ = {};
+    budget_.Reset();
     buffers_.clear();
     colCount_ = 1;
     rowCount_ = 1;

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/FileBuffer.h"
 #include "platform/runtime/LargeMemory.h"
+#include "platform/runtime/MemoryBudget.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,10 +46,18 @@ public:
     // Keeps buffer alive as long as cells may point into it (until Clear).
     void KeepAlive(std::shared_ptr<const FileBuffer> buffer);
 
-    // Room for rows up to rowCount written from lines of about lineFields fields, and for a written
-    // cell in each of them in cellColumns (the computed totals), so that a large file is loaded
-    // without copying what has been loaded so far. Only a hint.
-    void ReserveRows(std::size_t rowCount, std::size_t lineFields, std::span<const int> cellColumns);
+    // Room for rowCount more rows written from lines whose field lengths take lengthBytes in all
+    // (LengthBytes of each), and for a written cell in each of them in cellColumns (the computed
+    // totals), so that a large file is loaded without copying what has been loaded so far. Only a
+    // hint: it never takes more than the budget has left.
+    void ReserveRows(std::size_t rowCount, std::size_t lengthBytes, std::span<const int> cellColumns);
+    // What SetRowFromLine stores for the field lengths of line, beside the row's own entry.
+    static std::size_t LengthBytes(std::string_view line);
+
+    // Every store of the table is charged to its budget before it is allocated, and the owner may
+    // charge what it builds beside the table, so that a crafted or corrupt file ends in EOutOfMemory
+    // rather than in the system running out of memory. Unlimited until its owner sets a limit.
+    MemoryBudget& Budget() { return budget_; }
 
     // Every cell, inside the counts or not, becomes empty; both counts become 1.
     void Clear();
@@ -60,10 +69,17 @@ private:
     };
     class Arena;
 
+    template <class Vector> void MakeRoom(Vector& items, std::size_t extra);
+    template <class Vector> [[gnu::noinline]] void Grow(Vector& items, std::size_t needed);
+    template <class Vector> void ReserveExactly(Vector& items, std::size_t count);
+    void MakeTabRoom(std::string_view line);
     std::string_view LineCell(const RowLine& line, int col) const;
     std::string_view OwnedCell(std::uint64_t reference) const;
     void ClearOwnedCells(int row, int fromCol, int toCol);
 
+    MemoryBudget budget_; // before the stores charged to it
+    // SetRowFromLine's scratch: where the TABs of the line being written are.
+    std::vector<std::size_t> tabs_;
     int colCount_ = 1;
     int rowCount_ = 1;
     std::vector<RowLine, LargeAllocator<RowLine>> rowLines_;

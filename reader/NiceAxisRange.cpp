@@ -51,14 +51,7 @@ AxisRange NiceAxisRange(int wantedIntervals, long double dataMinimum, long doubl
 }
 
 void SetAxisRange(BoundedAxis& axis, const AxisRange& range) {
-    if (range.Maximum < axis.Minimum()) {
-        axis.SetMinimum(range.Minimum);
-        axis.SetMaximum(range.Maximum);
-    } else {
-        axis.SetMaximum(range.Maximum);
-        axis.SetMinimum(range.Minimum);
-    }
-    axis.SetIncrement(range.Increment);
+    axis.SetRange(range.Minimum, range.Maximum, range.Increment);
 }
 
 } // namespace svo

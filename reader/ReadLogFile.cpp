@@ -82,9 +82,31 @@ bool IsDateName(std::string_view name) {
     return name == "year" || name == "month" || name == "mday" || name == "hour";
 }
 
+// What a name costs in each list that holds it, in display form (a few characters longer) or as read.
+std::size_t NameListEntryBytes(std::size_t length) {
+    constexpr std::size_t DisplayGrowth = 8;
+    constexpr std::size_t InlineLength = 15; // shorter texts live inside the std::string
+    constexpr std::size_t HeapOverhead = 16;
+    const std::size_t longest = length + DisplayGrowth;
+    return sizeof(std::string) + (longest > InlineLength ? (longest + 1 + HeapOverhead + 15) / 16 * 16 : 0);
+}
+
 void ReadNames(TextFile& file, LoadedLog& log) {
     LogTable& grid = log.StringGrid1;
     const int fieldCount = grid.SetRowFromLine(0, file.ReadRestOfLine());
+    // Charged before they are built: a names line of nothing but TABs costs far more in the lists
+    // than in the file. VariableNames, ColumnNames, SortedColumnNames and Depths hold each at most once.
+    std::size_t listBytes = 0;
+    for (int c = 0; c < fieldCount; ++c) {
+        listBytes += 4 * NameListEntryBytes(grid.Cell(c, 0).size());
+    }
+    grid.Budget().Charge(listBytes);
+    const auto entries = static_cast<std::size_t>(fieldCount);
+    // Room for the totals too, so that no list is copied while it grows.
+    log.VariableNames.reserve(log.VariableNames.size() + entries + 2);
+    log.ColumnNames.reserve(log.ColumnNames.size() + entries + 2);
+    log.SortedColumnNames.reserve(log.SortedColumnNames.size() + entries);
+    log.Depths.reserve(log.Depths.size() + entries);
     for (int c = 0; c < fieldCount; ++c) {
         const std::string name(grid.Cell(c, 0));
         if (name == "hour") {
@@ -195,14 +217,17 @@ void WriteTotal(LogTable& grid, const FractionGroup& group, int row) {
     grid.SetCell(group.Total, row, std::string_view(text, FloatToChars(sum, text)));
 }
 
-// Sizes the table for the data lines from the length of the first few, so that a large file is not
-// copied again and again while its table grows.
+// Sizes the table for the data lines from the first few, so that a large file is not copied again
+// and again while its table grows. The sample is long enough in bytes that a few blank lines at the
+// start do not make the table expect a row for nearly every byte.
 void ReserveForDataLines(const TextFile& file, LogTable& grid, std::span<const int> totalColumns) {
-    constexpr int SampleLines = 64;
+    constexpr std::size_t SampleLines = 64;
+    constexpr std::size_t SampleBytes = 64 << 10;
     TextFile probe = file;
-    int lines = 0;
-    while (lines < SampleLines && !probe.Eof()) {
-        probe.ReadRestOfLine();
+    std::size_t lines = 0;
+    std::size_t lengthBytes = 0;
+    while ((lines < SampleLines || file.BytesLeft() - probe.BytesLeft() < SampleBytes) && !probe.Eof()) {
+        lengthBytes += LogTable::LengthBytes(probe.ReadRestOfLine());
         probe.SkipLine();
         ++lines;
     }
@@ -210,18 +235,36 @@ void ReserveForDataLines(const TextFile& file, LogTable& grid, std::span<const i
     if (lines == 0 || sampled == 0) {
         return;
     }
-    const std::size_t estimate = file.BytesLeft() / sampled * static_cast<std::size_t>(lines) * 5 / 4 + 16;
-    // A line has at most one field more than characters, so blank lines after a wide names line do
-    // not make room for every column in each of them.
-    const std::size_t fields =
-        std::min(static_cast<std::size_t>(grid.ColCount()), sampled / static_cast<std::size_t>(lines) + 1);
-    grid.ReserveRows(std::min(estimate, file.BytesLeft() + 1), fields, totalColumns);
+    // A quarter more than the sample promises, since later lines may be longer.
+    const long double scale =
+        static_cast<long double>(file.BytesLeft()) / static_cast<long double>(sampled) * 5 / 4;
+    const auto rows = static_cast<std::size_t>(static_cast<long double>(lines) * scale) + 16;
+    grid.ReserveRows(std::min(rows, file.BytesLeft() + 1),
+                     static_cast<std::size_t>(static_cast<long double>(lengthBytes) * scale) + 16,
+                     totalColumns);
 }
+
+// What one reading may build beside the file itself; the file and this stay within three times the
+// file's size and a fixed allowance.
+class ReadingLimit {
+public:
+    ReadingLimit(LogTable& grid, std::size_t fileSize) : budget_(grid.Budget()) {
+        constexpr std::size_t Allowance = std::size_t{48} << 20;
+        budget_.SetLimit(budget_.Used() + 2 * fileSize + Allowance);
+    }
+    ~ReadingLimit() { budget_.SetLimit(MemoryBudget::Unlimited); }
+    ReadingLimit(const ReadingLimit&) = delete;
+    ReadingLimit& operator=(const ReadingLimit&) = delete;
+
+private:
+    MemoryBudget& budget_;
+};
 
 void ReadOpenLog(TextFile& file, bool& Failed, LoadedLog& log, LogReports& reports) {
     LogTable& grid = log.StringGrid1;
     // Rows point into the file's buffer.
     grid.KeepAlive(file.Buffer());
+    const ReadingLimit limit(grid, file.BytesLeft());
 
     if (!ReadDescription(file, reports)) {
         Failed = true;

@@ -130,6 +130,9 @@ std::string TimeAxisTitle(const LoadedLog& log) {
 
 void SetTimeAxis(LoadedLog& log, const TimeScaleChoice& choice, BoundedAxis& bottomAxis) {
     static constexpr int WantedIntervals[5] = {0, 10, 3, 5, 12};
+    if (choice.Scale < 1 || choice.Scale > 4) {
+        throw Exception("'" + IntToStr(choice.Scale) + "' is not a valid time scale");
+    }
     const double first = TimeCoordinate(choice.Scale, log.HasHour, choice.First);
     const double last = TimeCoordinate(choice.Scale, log.HasHour, choice.Last);
     AxisRange range = NiceAxisRange(WantedIntervals[choice.Scale], first, last);

@@ -44,7 +44,8 @@ struct TimeScaleChoice {
 TimeScaleChoice ChooseTimeScale(LoadedLog& log);
 
 // Ranges and titles the main chart's time axis and stores TimeScale and the time-axis fields in log.
-// A last row dated before the first raises EInvalidOp and changes nothing of the fields or the axis.
+// A last row dated before the first raises EInvalidOp, and a scale outside 1 to 4 raises Exception;
+// either changes nothing of the fields or the axis.
 void SetTimeAxis(LoadedLog& log, const TimeScaleChoice& choice, BoundedAxis& bottomAxis);
 
 // The time-axis title for the scale stored in log ("Year", "Month ( 2001 )", ...).

@@ -382,7 +382,7 @@ void TChart::Scroll(const QPoint& distance) {
 void TChart::UndoZoom() {
     if (zoomStart_) {
         for (std::size_t i = 0; i < axes_.size(); ++i) {
-            axes_[i]->SetUserRange((*zoomStart_)[i][0], (*zoomStart_)[i][1]);
+            axes_[i]->RestoreRange((*zoomStart_)[i][0], (*zoomStart_)[i][1]);
         }
         zoomStart_.reset();
     }

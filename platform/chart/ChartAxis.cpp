@@ -3,23 +3,14 @@
 #include "platform/chart/Chart.h"
 #include "platform/chart/IncrementTicker.h"
 #include "platform/chart/ValueFormat.h"
+#include "platform/ui/LogText.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
 namespace svo {
 
 namespace {
-
-QString TextFromLog(std::string_view text) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    if (!utf8.hasError()) {
-        return decoded;
-    }
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QPen WithWidth(QPen pen, int width) {
     pen.setWidth(std::max(width, 0));
@@ -46,12 +37,15 @@ TChartAxis::TChartAxis(TChart& chart, QCPAxis& axis)
     SetValueFormat(QStringLiteral("####.###"));
     ApplyTickLengths();
     axis_.grid()->setSubGridVisible(false);
+    // The grid line at 0 is drawn like any other.
+    axis_.grid()->setZeroLinePen(Qt::NoPen);
     // Ranges written by the chart's own QCustomPlot calls (rescaling, the editor) become the bounds.
     rangeWatch_ = QObject::connect(&axis_, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), &chart_,
                                    [this](const QCPRange& range) {
                                        if (!showingRange_) {
                                            minimum_ = range.lower;
                                            maximum_ = range.upper;
+                                           userRange_ = false;
                                        }
                                    });
 }
@@ -64,11 +58,13 @@ TChartAxis::~TChartAxis() {
 
 void TChartAxis::StoreMinimum(double value) {
     minimum_ = value;
+    userRange_ = false;
     ShowRange();
 }
 
 void TChartAxis::StoreMaximum(double value) {
     maximum_ = value;
+    userRange_ = false;
     ShowRange();
 }
 
@@ -80,6 +76,14 @@ void TChartAxis::StoreIncrement(double value) {
 void TChartAxis::SetUserRange(double minimum, double maximum) {
     minimum_ = minimum;
     maximum_ = maximum;
+    userRange_ = true;
+    ShowRange();
+}
+
+void TChartAxis::RestoreRange(double minimum, double maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    userRange_ = false;
     ShowRange();
 }
 

@@ -99,6 +99,9 @@ public:
     Qt::PenStyle GridStyle() const;
     void SetGridStyle(Qt::PenStyle style);
 
+    // The drawn range is the user's zoom or scroll, not one the program or the editor wrote.
+    bool ShowsUserRange() const { return userRange_; }
+
     QCPAxis& Axis() const { return axis_; }
     TChart& ParentChart() const { return chart_; }
 
@@ -109,8 +112,9 @@ protected:
 
 private:
     friend class TChart;
-    // The user's zoom, scroll and undo: no bound rule, both ends at once.
+    // The user's zoom and scroll, and its undo: no bound rule, both ends at once.
     void SetUserRange(double minimum, double maximum);
+    void RestoreRange(double minimum, double maximum);
     void ShowRange();
     void ApplyTickLengths();
     void Changed();
@@ -123,6 +127,7 @@ private:
     double maximum_ = 0;
     double increment_ = 0;
     bool showingRange_ = false;
+    bool userRange_ = false;
     QString valueFormat_;
     int decimals_ = 15;
     int labelSeparation_ = 10;

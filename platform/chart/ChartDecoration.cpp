@@ -49,11 +49,13 @@ void ChartDecoration::draw(QCPPainter* painter) {
     DrawBevel(painter, outer, chart_.BevelInner());
 
     if (chart_.FrameVisible() && chart_.FrameWidth() > 0) {
-        // Centred on the plot area's edge, where the axis lines lie.
+        // Centred on the axis lines and end ticks: QCustomPlot puts a horizontal axis's ends at
+        // left() and right() + 1 and a vertical one's at bottom() and top() - 1.
+        const QRect area = chart_.PlotArea().rect();
         QPen pen(chart_.FrameColor(), chart_.FrameWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(chart_.PlotArea().rect()));
+        painter->drawRect(QRectF(area.left(), area.top() - 1, area.width(), area.height()));
     }
 }
 

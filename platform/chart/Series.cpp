@@ -148,12 +148,20 @@ int TChartSeries::Count() const {
     return graph_.data()->size();
 }
 
+const QCPGraphData& TChartSeries::Point(int index) const {
+    // QCustomPlot clamps a negative index to the first point and reads past the end of the others.
+    if (index < 0 || index >= Count()) {
+        throw EListError(index);
+    }
+    return *graph_.data()->at(index);
+}
+
 double TChartSeries::XValue(int index) const {
-    return graph_.data()->at(index)->key;
+    return Point(index).key;
 }
 
 double TChartSeries::YValue(int index) const {
-    return graph_.data()->at(index)->value;
+    return Point(index).value;
 }
 
 void TChartSeries::SetAxes(TChartAxis& horizontal, TChartAxis& vertical) {

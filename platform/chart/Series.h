@@ -39,6 +39,7 @@ public:
     // refills its own vector for each plot, after Clear(), allocates nothing on the way.
     void SetPoints(const QVector<QCPGraphData>& points);
     int Count() const;
+    // Both throw EListError for an index outside 0 to Count() - 1.
     double XValue(int index) const;
     double YValue(int index) const;
 
@@ -68,6 +69,7 @@ protected:
     TChartSeries(TChart& chart, TChartAxis& horizontal, TChartAxis& vertical);
     void ApplyStyle();
     void Changed();
+    const QCPGraphData& Point(int index) const;
 
     TChart& chart_;
     QCPGraph& graph_;

@@ -1,6 +1,7 @@
 #include "platform/chart/TextBand.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace svo {
 
@@ -112,12 +113,26 @@ void TChartTextBand::draw(QCPPainter* painter) {
     if (frameWidth_ > 0 || !transparent_) {
         painter->drawRect(frameWidth_ > 0 ? frame : mRect);
     }
-    const int inset = frameWidth_ + Padding;
-    const QRect textRect = mRect.adjusted(inset, inset, -inset, -inset);
     painter->setFont(font_);
     painter->setPen(fontColor_);
     painter->setBrush(Qt::NoBrush);
-    painter->drawText(textRect, static_cast<int>(alignment_ | Qt::AlignVCenter), lines_.join(u'\n'));
+    painter->drawText(TextRect(), static_cast<int>(alignment_ | Qt::AlignVCenter), ShownLines().join(u'\n'));
+}
+
+QRect TChartTextBand::TextRect() const {
+    const int inset = frameWidth_ + Padding;
+    return mRect.adjusted(inset, inset, -inset, -inset);
+}
+
+QStringList TChartTextBand::ShownLines() const {
+    const QFontMetrics metrics(font_);
+    const int width = std::max(TextRect().width(), 0);
+    QStringList shown;
+    shown.reserve(lines_.size());
+    for (const QString& line : lines_) {
+        shown.append(metrics.elidedText(line, Qt::ElideRight, width));
+    }
+    return shown;
 }
 
 } // namespace svo

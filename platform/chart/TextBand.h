@@ -37,6 +37,9 @@ public:
     Qt::Alignment Alignment() const { return alignment_; }
     void SetAlignment(Qt::Alignment alignment);
 
+    // The lines as drawn: each one too wide for the band is cut at the end and marked with "…".
+    QStringList ShownLines() const;
+
     QSize minimumOuterSizeHint() const override;
     QSize maximumOuterSizeHint() const override;
 
@@ -46,6 +49,7 @@ protected:
 
 private:
     int BandHeight() const;
+    QRect TextRect() const;
     void Changed();
 
     QStringList lines_;

@@ -25,4 +25,21 @@ void BoundedAxis::SetIncrement(double value) {
     StoreIncrement(value);
 }
 
+void BoundedAxis::SetRange(double minimum, double maximum, double increment) {
+    if (minimum > maximum) {
+        throw EChartAxisError("Axis Minimum Value must be <= Maximum");
+    }
+    if (increment < 0) {
+        throw EChartAxisError("Axis increment must be >= 0");
+    }
+    if (maximum < Minimum()) {
+        SetMinimum(minimum);
+        SetMaximum(maximum);
+    } else {
+        SetMaximum(maximum);
+        SetMinimum(minimum);
+    }
+    SetIncrement(increment);
+}
+
 } // namespace svo

@@ -20,6 +20,12 @@ public:
     void SetMaximum(double value);
     void SetIncrement(double value);
 
+    // Puts a whole range: the bounds in the order that never crosses the current ones (the minimum
+    // first only when the new maximum lies below the current minimum), then the increment. A range
+    // the rule would refuse (minimum above maximum, negative increment) raises the same error before
+    // anything is written, so the axis never holds half of it.
+    void SetRange(double minimum, double maximum, double increment);
+
     virtual void SetTitle(std::string_view caption) = 0;
 
 protected:

@@ -115,7 +115,8 @@ bool TryStrToFloat(std::string_view text, double& value) {
     // digits on the way while they fit 64 bits.
     const char* number = p;
     std::uint64_t mantissa = 0;
-    int digitCount = 0;
+    // A cell may hold billions of digits: count them in the width of the text.
+    std::size_t digitCount = 0;
     while (p < end && IsDigit(*p)) {
         mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
         ++digitCount;
@@ -128,7 +129,7 @@ bool TryStrToFloat(std::string_view text, double& value) {
         ++digitCount;
         ++p;
     }
-    const int integerDigits = digitCount;
+    const std::size_t integerDigits = digitCount;
     if (p < end && *p == '.') {
         ++p;
         while (p < end && IsDigit(*p)) {
@@ -170,7 +171,7 @@ bool TryStrToFloat(std::string_view text, double& value) {
     }
 
     double magnitude = 0;
-    const long long scale = exponent - (digitCount - integerDigits);
+    const long long scale = exponent - static_cast<long long>(digitCount - integerDigits);
     // A whole number up to 2^53 and a power of ten up to 22 are both exact in a double, so one
     // multiplication or division gives the correctly rounded result; everything else goes the long way.
     if (digitCount <= 19 && mantissa <= (std::uint64_t{1} << 53) && scale >= -22 && scale <= 22) {

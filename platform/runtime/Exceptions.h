@@ -42,6 +42,12 @@ public:
     explicit EListError(long long index);
 };
 
+// Reading an input would take more memory than it is allowed.
+class EOutOfMemory : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // A chart axis refused a bound or increment.
 class EChartAxisError : public Exception {
 public:

@@ -1,6 +1,7 @@
 #include "platform/ui/ErrorBoxes.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ExceptionText.h"
 #include "platform/ui/WindowSizing.h"
 
 #include <memory>
@@ -60,7 +61,7 @@ void ShowUnhandledError(const QString& message) {
 }
 
 void ShowUnhandledError(const std::exception& error) {
-    ShowUnhandledError(QString::fromUtf8(error.what()));
+    ShowUnhandledError(ExceptionText(error));
 }
 
 void ShowErrorBox(const QString& text) {

@@ -1,10 +1,15 @@
 #include "mainwindow/MainChartLayout.h"
 #include "platform/chart/Chart.h"
+#include "platform/chart/ValueFormat.h"
 #include "platform/runtime/Exceptions.h"
 #include "reader/NiceAxisRange.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace svo {
 namespace {
@@ -150,6 +155,8 @@ TEST(TChartAxis, TakesTheTitleFromLogText) {
          "Temp \xB0"
          "C",
          QStringLiteral("Temp \u00B0C")},
+        // A decoder that keeps state would hold the last byte back as the start of a sequence.
+        {"Latin-1 ending in a lead byte", "caf\xE9", QStringLiteral("caf\u00E9")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -162,19 +169,117 @@ TEST(TChartAxis, TakesTheTitleFromLogText) {
 class AxisLabels : public ::testing::Test {
 protected:
     AxisLabels() {
-        chart.resize(width, 400);
+        chart.resize(width, height);
         ApplyMainChartLayout(chart);
     }
 
-    QVector<QString> Labels() {
-        chart.setViewport(QRect(0, 0, width, 400));
+    QVector<QString> Labels(const TChartAxis& axis) {
+        chart.setViewport(QRect(0, 0, width, height));
         chart.replot();
-        return chart.BottomAxis().Axis().tickVectorLabels();
+        return axis.Axis().tickVectorLabels();
     }
 
+    QVector<QString> Labels() { return Labels(chart.BottomAxis()); }
+
     int width = 900;
+    int height = 400;
     TChart chart;
 };
+
+// Whether the labels stand every whole multiple of the increment from the minimum, and the maximum
+// has one whenever it falls on that step; an empty text when they do, else what is wrong.
+std::string EndsLabelled(const TChartAxis& axis) {
+    const QVector<double> ticks = axis.Axis().tickVector();
+    const QVector<QString> labels = axis.Axis().tickVectorLabels();
+    const double minimum = axis.Minimum();
+    const double maximum = axis.Maximum();
+    const double increment = axis.Increment();
+    if (ticks.size() < 2) {
+        return "fewer than two labels";
+    }
+    // Far below a pixel: where the end's label stands, not how it was computed.
+    const double near = increment * 1e-9;
+    if (std::abs(ticks.front() - minimum) > near ||
+        labels.front().toStdString() != FormatAxisValue(minimum, axis.Decimals())) {
+        return "minimum unlabelled, first label " + labels.front().toStdString();
+    }
+    const double multiple = (ticks[1] - ticks[0]) / increment;
+    if (std::abs(multiple - std::round(multiple)) > 1e-6) {
+        return "label step is not a whole multiple of the increment";
+    }
+    const double steps = (maximum - minimum) / (ticks[1] - ticks[0]);
+    if (std::abs(steps - std::round(steps)) < 1e-6 &&
+        (std::abs(ticks.back() - maximum) > near ||
+         labels.back().toStdString() != FormatAxisValue(maximum, axis.Decimals()))) {
+        return "maximum unlabelled, last label " + labels.back().toStdString();
+    }
+    return {};
+}
+
+TEST_F(AxisLabels, BothEndsThatAreMultiplesOfTheIncrementAreLabelledWhateverTheRounding) {
+    struct Case {
+        const char* Name;
+        AxisRange Range;
+    };
+    const Case cases[] = {
+        {"0.1 to 0.6 by 0.05", {0.1, 0.6, 0.05}}, {"0.3 to 0.9 by 0.1", {0.3, 0.9, 0.1}},
+        {"0.7 to 1.4 by 0.1", {0.7, 1.4, 0.1}},   {"-0.9 to -0.3 by 0.1", {-0.9, -0.3, 0.1}},
+        {"1990 to 2000 by 1", {1990, 2000, 1}},
+    };
+    height = 700;
+    for (TChartAxis* axis : {&chart.LeftAxis(), &chart.BottomAxis()}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (axis->Horizontal() ? ", bottom axis" : ", left axis"));
+            SetAxisRange(*axis, c.Range);
+            Labels(*axis);
+            EXPECT_EQ(EndsLabelled(*axis), "");
+            // Unthinned here: a label for every multiple.
+            EXPECT_EQ(axis->Axis().tickVector().size(),
+                      std::lround((c.Range.Maximum - c.Range.Minimum) / c.Range.Increment) + 1);
+        }
+    }
+}
+
+TEST_F(AxisLabels, EveryNiceRangeHasItsEndsLabelled) {
+    height = 700;
+    TChartAxis& axis = chart.LeftAxis();
+    axis.SetDecimals(12);
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<double> fraction(0, 1);
+    std::uniform_real_distribution<double> exponent(-3, 6);
+    std::vector<std::string> failures;
+    const int Cases = 400;
+    for (int i = 0; i < Cases; ++i) {
+        double a = 0;
+        double b = 0;
+        if (i % 2 == 0) {
+            // Fractions, such as soil moisture.
+            a = fraction(random);
+            b = fraction(random);
+        } else {
+            const double scale = std::pow(10.0, exponent(random));
+            a = (fraction(random) * 2 - 1) * scale;
+            b = (fraction(random) * 2 - 1) * scale;
+        }
+        if (std::abs(a - b) < 1e-3 * std::max(std::abs(a), std::abs(b))) {
+            continue;
+        }
+        const AxisRange range = NiceAxisRange(10, std::min(a, b), std::max(a, b));
+        SetAxisRange(axis, range);
+        Labels(axis);
+        const std::string fault = EndsLabelled(axis);
+        if (!fault.empty()) {
+            failures.push_back(FormatAxisValue(range.Minimum, 12) + " to " +
+                               FormatAxisValue(range.Maximum, 12) + " by " +
+                               FormatAxisValue(range.Increment, 12) + ": " + fault);
+        }
+    }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 10); ++i) {
+        shown += "\n  " + failures[i];
+    }
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of about " << Cases << " ranges:" << shown;
+}
 
 TEST_F(AxisLabels, StandAtTheMultiplesOfTheIncrementInTheValueFormat) {
     SetAxisRange(chart.BottomAxis(), {0, 1, 0.25});
@@ -195,6 +300,36 @@ TEST_F(AxisLabels, ThinOutToMultiplesOfTheIncrementWhenTheyWouldCrowd) {
         SCOPED_TRACE(label.toStdString());
         const int year = label.toInt();
         EXPECT_TRUE(year % 2 == 0 || year % 5 == 0);
+    }
+}
+
+TEST_F(AxisLabels, ThinnedLabelsStartAtTheMinimumAndMeetTheMaximumOnTheirStep) {
+    struct Case {
+        const char* Name;
+        int Width;
+        AxisRange Range;
+        const char* First;
+        const char* Last;
+    };
+    const Case cases[] = {
+        {"millions", 900, {1'000'000, 3'000'000, 200'000}, "1000000", "3000000"},
+        {"fractions", 300, {0.1, 0.4, 0.02}, "0.1", nullptr},
+        {"years from an odd one", 300, {1991, 2011, 1}, "1991", "2011"},
+        {"below zero", 300, {-0.75, 0.25, 0.05}, "-0.75", "0.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        width = c.Width;
+        SetAxisRange(chart.BottomAxis(), c.Range);
+        const auto labels = Labels();
+        EXPECT_LT(labels.size(), std::lround((c.Range.Maximum - c.Range.Minimum) / c.Range.Increment) + 1)
+            << "not thinned";
+        EXPECT_EQ(EndsLabelled(chart.BottomAxis()), "");
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_EQ(labels.front(), QString::fromLatin1(c.First));
+        if (c.Last != nullptr) {
+            EXPECT_EQ(labels.back(), QString::fromLatin1(c.Last));
+        }
     }
 }
 

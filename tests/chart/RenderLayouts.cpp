@@ -31,6 +31,15 @@ void RenderMain(const QString& folder) {
     chart.BottomAxis().SetTitle("Year");
     chart.replot();
     chart.savePng(folder + QStringLiteral("/main-chart.png"), 961, 529);
+
+    // Zoomed by the mouse to half a year and a fifth of the values.
+    const QCPAxis& x = chart.BottomAxis().Axis();
+    const QCPAxis& y = chart.LeftAxis().Axis();
+    chart.ZoomRect(
+        QRect(QPoint(static_cast<int>(x.coordToPixel(1993.25)), static_cast<int>(y.coordToPixel(2900))),
+              QPoint(static_cast<int>(x.coordToPixel(1993.75)), static_cast<int>(y.coordToPixel(1900)))));
+    chart.replot();
+    chart.savePng(folder + QStringLiteral("/main-chart-zoomed.png"), 961, 529);
 }
 
 void RenderDetails(const QString& folder) {

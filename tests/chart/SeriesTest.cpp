@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,38 @@ TEST(ChartSeries, BulkFillOfUnequalLengthsFailsAndKeepsThePoints) {
     const std::vector<double> ys{1, 2};
     EXPECT_THROW(series.SetPoints(xs, ys), EListError);
     EXPECT_EQ(PointsOf(series), (Points{{1, 2}}));
+}
+
+TEST(ChartSeries, ReadingAPointOutsideTheSeriesFailsWithTheIndex) {
+    struct TCase {
+        const char* Name;
+        int Points;
+        int Index;
+    };
+    const TCase cases[] = {
+        {"empty series, first point", 0, 0},
+        {"negative index", 3, -1},
+        {"one past the last", 3, 3},
+        {"far past the last", 3, 1000000},
+        {"lowest int", 3, std::numeric_limits<int>::min()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TChart chart;
+        TLineSeries& series = chart.AddLineSeries(chart.BottomAxis(), chart.LeftAxis());
+        for (int i = 0; i < c.Points; ++i) {
+            series.AddXY(i, 10 * i);
+        }
+        const std::string expected = "List index out of bounds (" + std::to_string(c.Index) + ")";
+        for (double (TChartSeries::*read)(int) const : {&TChartSeries::XValue, &TChartSeries::YValue}) {
+            try {
+                (series.*read)(c.Index);
+                ADD_FAILURE() << "no error";
+            } catch (const EListError& error) {
+                EXPECT_EQ(error.Message(), expected);
+            }
+        }
+    }
 }
 
 TEST(ChartSeries, ClearRemovesEveryPointAndLeavesTheAxes) {

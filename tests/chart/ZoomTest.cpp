@@ -5,7 +5,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace svo {
 namespace {
@@ -186,6 +188,64 @@ TEST_F(ChartZoom, ZoomOnTheProfileAxesFollowsTheInvertedDepth) {
     EXPECT_DOUBLE_EQ(chart.LeftAxis().Minimum(), shallow);
     EXPECT_DOUBLE_EQ(chart.LeftAxis().Maximum(), deep);
     EXPECT_TRUE(chart.LeftAxis().Inverted());
+}
+
+QVector<QString> LabelsOf(TChart& chart, const TChartAxis& axis) {
+    chart.replot();
+    return axis.Axis().tickVectorLabels();
+}
+
+// Zoomed within less than three increments an axis would show one label or none, and its width and the
+// plot area would jump as they come and go.
+TEST_F(ChartZoom, ZoomedWithinAnIncrementTheLabelsTakeAFinerStepUntilTheZoomIsUndone) {
+    struct Case {
+        const char* Name;
+        double Left, Right, Bottom, Top;
+        const char* FirstBottomLabel;
+        const char* FirstLeftLabel;
+    };
+    const Case cases[] = {
+        {"time axis within one year", 1993.25, 1993.75, 990, 4010, "1993.3", "1000"},
+        {"value axis within one increment", 1990.9, 1999.1, 1210, 1390, "1991", "1250"},
+        {"both within an increment", 1993.05, 1993.95, 1010, 1490, "1993.2", "1100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto bottomBefore = LabelsOf(chart, chart.BottomAxis());
+        const auto leftBefore = LabelsOf(chart, chart.LeftAxis());
+        const QCPAxis& x = chart.BottomAxis().Axis();
+        const QCPAxis& y = chart.LeftAxis().Axis();
+        chart.ZoomRect(QRect(
+            QPoint(static_cast<int>(std::ceil(x.coordToPixel(c.Left))),
+                   static_cast<int>(std::ceil(y.coordToPixel(c.Top)))),
+            QPoint(static_cast<int>(x.coordToPixel(c.Right)), static_cast<int>(y.coordToPixel(c.Bottom)))));
+        ASSERT_TRUE(chart.Zoomed());
+
+        for (const TChartAxis* axis : {&chart.BottomAxis(), &chart.LeftAxis()}) {
+            SCOPED_TRACE(axis->Horizontal() ? "bottom axis" : "left axis");
+            const auto labels = LabelsOf(chart, *axis);
+            EXPECT_GE(labels.size(), 3);
+            EXPECT_EQ(std::set<QString>(labels.begin(), labels.end()).size(), std::size_t(labels.size()))
+                << "labels repeat";
+            ASSERT_FALSE(labels.isEmpty());
+            EXPECT_EQ(labels.front(),
+                      QString::fromLatin1(axis->Horizontal() ? c.FirstBottomLabel : c.FirstLeftLabel));
+        }
+        // The program and the chart editor still see the layout's increments.
+        EXPECT_EQ(chart.BottomAxis().Increment(), 1);
+        EXPECT_EQ(chart.LeftAxis().Increment(), 500);
+
+        chart.UndoZoom();
+        EXPECT_EQ(LabelsOf(chart, chart.BottomAxis()), bottomBefore);
+        EXPECT_EQ(LabelsOf(chart, chart.LeftAxis()), leftBefore);
+    }
+}
+
+// Only the user's zoom refines the labels: a range that the program writes keeps its increment.
+TEST_F(ChartZoom, ARangeWrittenByTheProgramKeepsTheLabelsOfItsIncrement) {
+    Drag(Qt::LeftButton, At(0.1, 0.1), At(0.6, 0.6));
+    SetAxisRange(chart.BottomAxis(), {1993.25, 1994.75, 1});
+    EXPECT_EQ(LabelsOf(chart, chart.BottomAxis()), QVector<QString>{QStringLiteral("1994")});
 }
 
 TEST_F(ChartZoom, DoubleClickEmitsTheSignalAndLeavesTheRanges) {

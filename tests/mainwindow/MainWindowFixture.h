@@ -5,8 +5,8 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MainMenu.h"
 #include "platform/ui/Memo.h"
-#include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/OpenDialog.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QFileDialog>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace svo {
@@ -176,6 +177,54 @@ TEST(CropFractionTest, UsesEachFractionsOwnColumnWhateverItsLetterCase) {
         if (!c.Rejected) {
             EXPECT_EQ(reading.Cell(c.TotalColumn, 1), "kg");
             EXPECT_EQ(reading.Cell(c.TotalColumn, 2), c.Total);
+        }
+    }
+}
+
+// A name written exactly is a fraction's column even when another column has it in another letter
+// case; the case-ignoring match stands in only where no column has the exact name.
+TEST(CropFractionTest, PrefersTheExactlyNamedFractionColumn) {
+    // 'X' is the group's letter in upper case, 'x' in lower case. The columns that must be used hold 1
+    // in "g"; those marked '-' must be passed over and hold 100 in "kg".
+    const struct {
+        const char* Name;
+        Names Fractions;
+    } cases[] = {
+        {"exact names only", {"XDead", "XLeaf", "XStem", "XSOrg"}},
+        {"other case only", {"xdead", "XLeaf", "XSTEM", "XSOrg"}},
+        {"both, exact first", {"XDead", "-xdead", "XLeaf", "XStem", "XSOrg"}},
+        {"both, exact last", {"-xdead", "XDead", "XLeaf", "XStem", "XSOrg"}},
+        {"both for each fraction",
+         {"-XSORG", "-xdead", "XDead", "XLeaf", "-xleaf", "-xStem", "XStem", "XSOrg"}},
+    };
+    const struct {
+        char Upper;
+        char Lower;
+        std::string_view TotalName;
+    } groups[] = {{'W', 'w', TotalDMName}, {'N', 'n', TotalNName}};
+    for (const auto& group : groups) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + std::string(group.TotalName));
+            std::string names = "year\tmonth\tmday";
+            std::string units = "none\tnone\tnone";
+            std::string values = "2001\t1\t1";
+            for (std::string fraction : c.Fractions) {
+                const bool passedOver = fraction[0] == '-';
+                if (passedOver) {
+                    fraction.erase(0, 1);
+                }
+                fraction[0] = fraction[0] == 'X' ? group.Upper : group.Lower;
+                names += '\t' + fraction;
+                units += passedOver ? "\tkg" : "\tg";
+                values += passedOver ? "\t100" : "\t1";
+            }
+            Reading reading;
+            reading.Read("-\r\n" + names + "\r\n" + units + "\r\n" + values + "\r\n");
+            EXPECT_FALSE(reading.Failed);
+            const int total = reading.Log.ColumnOf(group.TotalName);
+            EXPECT_EQ(total, static_cast<int>(c.Fractions.size()) + 3);
+            EXPECT_EQ(reading.Cell(total, 1), "g");
+            EXPECT_EQ(reading.Cell(total, 2), "4");
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,64 @@ TEST(LogTableTest, KeepsAnEmptyTextWrittenRightAfterAFullBlock) {
         EXPECT_EQ(table.Cell(col + 1, 0), "next");
         EXPECT_EQ(table.Cell(col - 1, 0), c.Before.back());
     }
+}
+
+// Past its budget the table refuses to grow with EOutOfMemory, whichever store would grow, and keeps
+// everything written before intact.
+TEST(LogTableTest, RefusesToGrowPastItsBudget) {
+    const std::string narrow = "1\t2\t3";
+    const std::string wide = std::string(2000, '\t') + "x";
+    const struct {
+        const char* Name;
+        std::function<void(LogTable&, int)> Write;
+        const char* Column1;
+        const char* Column2000;
+    } cases[] = {
+        {"narrow rows", [&](LogTable& table, int row) { table.SetRowFromLine(row, narrow); }, "2", ""},
+        {"wide rows", [&](LogTable& table, int row) { table.SetRowFromLine(row, wide); }, "", "x"},
+        {"written cells", [](LogTable& table, int row) { table.SetCell(1, row, "a written text"); },
+         "a written text", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LogTable table;
+        table.Budget().SetLimit(std::size_t{256} << 10);
+        int written = 0;
+        try {
+            for (; written < 1000000; ++written) {
+                c.Write(table, written);
+            }
+            ADD_FAILURE() << "wrote a million rows within 256 KB";
+        } catch (const EOutOfMemory& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Out of memory: reading this file would take more than 1 MB");
+        }
+        EXPECT_LE(table.Budget().Used(), table.Budget().Limit());
+        ASSERT_GT(written, 0);
+        for (int row : {0, written - 1}) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(table.Cell(1, row), c.Column1);
+            EXPECT_EQ(table.Cell(2000, row), c.Column2000);
+        }
+        EXPECT_EQ(table.Cell(1, written), "");
+        EXPECT_EQ(table.Cell(2000, written), "");
+        table.Budget().SetLimit(MemoryBudget::Unlimited);
+        EXPECT_NO_THROW(c.Write(table, written));
+        table.Clear();
+        EXPECT_EQ(table.Budget().Used(), 0U);
+    }
+}
+
+// A line of very many fields needs a large scratch while it is split; the table does not keep it.
+TEST(LogTableTest, GivesBackTheScratchOfAHugeLine) {
+    LogTable table;
+    const std::size_t fields = 1000000;
+    table.SetRowFromLine(0, std::string(fields - 1, '\t'));
+    table.SetRowFromLine(1, "a\tb");
+    // The row's own field starts take 8 bytes a field; the scratch as much again.
+    EXPECT_LT(table.Budget().Used(), 12 * fields);
+    EXPECT_EQ(table.Cell(999999, 0), "");
+    EXPECT_EQ(table.Cell(1, 1), "b");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "reader/NiceAxisRange.h"
-#include "MemoryAxis.h"
 #include "platform/runtime/Exceptions.h"
+#include "tests/support/MemoryAxis.h"
 
 #include <gtest/gtest.h>
 

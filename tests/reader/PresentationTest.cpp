@@ -1,8 +1,8 @@
-#include "MemoryAxis.h"
 #include "Reading.h"
 #include "platform/runtime/Exceptions.h"
 #include "reader/NiceAxisRange.h"
 #include "reader/ReadLogFile.h"
+#include "tests/support/MemoryAxis.h"
 
 #include <gtest/gtest.h>
 

@@ -575,5 +575,58 @@ TEST(ReadLogFileTest, ReadsManyBlankLinesAfterAWideNamesLine) {
     }
 }
 
+// Files whose table would take far more memory than the file itself end in a clear error, with what
+// was read before kept; the limit is the reading's own and does not outlive it.
+TEST(ReadLogFileTest, RefusesFilesWhoseTableWouldTakeFarMoreMemoryThanTheFile) {
+    const std::string head =
+        "run\r\n-\r\n" + Line({"year", "month", "mday", "x"}) + Line({"-", "-", "-", "-"});
+    std::string tabRows;
+    for (int i = 0; i < 8000; ++i) {
+        tabRows += std::string(2000, '\t') + "\r";
+    }
+    const struct {
+        const char* Name;
+        std::string Content;
+    } cases[] = {
+        {"names line of TABs only", "run\r\n-\r\n" + std::string(std::size_t{1} << 20, '\t') + "\r\n-\r\n"},
+        {"blank lines only", head + std::string(std::size_t{4} << 20, '\r')},
+        {"rows of TABs only", head + tabRows},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Reading reading;
+        EXPECT_THROW(reading.Read(c.Content), EOutOfMemory);
+        EXPECT_EQ(reading.Reports.Memo, Names{"run"});
+        EXPECT_EQ(reading.Log.StringGrid1.Budget().Limit(), MemoryBudget::Unlimited);
+    }
+}
+
+// A few blank lines before wide rows: the table makes room for the rows that follow, not for a row in
+// nearly every byte.
+TEST(ReadLogFileTest, SizesTheTableByTheRowsAfterLeadingBlankLines) {
+    std::vector<std::string> values(997);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = "V" + std::to_string(i);
+    }
+    std::string content = "-\r\nyear\tmonth\tmday";
+    std::string units = "-\t-\t-";
+    std::string row = "2001\t1\t1";
+    for (const std::string& value : values) {
+        content += "\t" + value;
+        units += "\t-";
+        row += "\t0.5";
+    }
+    content += "\r\n" + units + "\r\n" + std::string(64, '\r');
+    for (int i = 0; i < 1000; ++i) {
+        content += row + "\r\n";
+    }
+    Reading reading;
+    reading.Read(content);
+    EXPECT_FALSE(reading.Failed);
+    EXPECT_EQ(reading.Log.StringGrid1.RowCount(), 2 + 64 + 1000);
+    EXPECT_EQ(reading.Cell(999, 1065), "0.5");
+    EXPECT_LT(reading.Log.StringGrid1.Budget().Used(), content.size());
+}
+
 } // namespace
 } // namespace svo

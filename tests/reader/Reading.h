@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MemoryAxis.h"
 #include "platform/runtime/Conversions.h"
 #include "reader/ReadLogFile.h"
 #include "reader/TimeAxis.h"
+#include "tests/support/MemoryAxis.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "reader/TimeAxis.h"
-#include "MemoryAxis.h"
 #include "Reading.h"
 #include "platform/runtime/Exceptions.h"
 #include "reader/LoadedLog.h"
 #include "reader/NiceAxisRange.h"
+#include "tests/support/MemoryAxis.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +315,36 @@ TEST(TimeAxisTest, FailedTimeAxisChangesNeitherFieldsNorAxis) {
         }
         ExpectEarlierFileKept(log, false);
         EXPECT_EQ(log.DaySuffix, c.DaySuffix) << "the suffix of the new scale has been written";
+        EXPECT_EQ(axis.Title, "Year");
+        EXPECT_TRUE(axis.Writes.empty());
+    }
+}
+
+TEST(TimeAxisTest, ScaleOutsideOneToFourFailsAndChangesNothing) {
+    const struct {
+        int Scale;
+        const char* Message;
+    } cases[] = {
+        {0, "'0' is not a valid time scale"},
+        {5, "'5' is not a valid time scale"},
+        {-1, "'-1' is not a valid time scale"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Scale);
+        LoadedLog log;
+        test::SetEarlierTimeAxisFields(log);
+        Load(log, {"2001/3/1", "2001/3/31"}, false);
+        MemoryAxis axis(1980, 1990);
+        axis.Title = "Year";
+        TimeScaleChoice choice = ChooseTimeScale(log);
+        choice.Scale = c.Scale;
+        try {
+            SetTimeAxis(log, choice, axis);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), c.Message);
+        }
+        ExpectEarlierFileKept(log, false);
         EXPECT_EQ(axis.Title, "Year");
         EXPECT_TRUE(axis.Writes.empty());
     }

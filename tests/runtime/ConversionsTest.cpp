@@ -2,6 +2,8 @@
 #include "platform/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cfloat>
@@ -10,7 +12,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace svo {
@@ -224,6 +228,69 @@ TEST(StrToFloatTest, GivesTheNearestDouble) {
         ASSERT_TRUE(TryStrToFloat("-" + text, value));
         EXPECT_EQ(value, -expected);
     }
+}
+
+// count zeros, then tail, as one read-only text. The zeros are one block of a memory file mapped
+// again and again, so a text of billions of digits costs about a megabyte.
+class ZerosThen {
+public:
+    ZerosThen(std::size_t count, std::string_view tail) {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        constexpr std::size_t Block = std::size_t{1} << 20;
+        if (count % Block != 0 || tail.size() > page) {
+            throw std::invalid_argument("ZerosThen: unsupported shape");
+        }
+        // The file holds the block of zeros, then a page starting with the tail.
+        const int file = memfd_create("zeros", 0);
+        if (file < 0 || ftruncate(file, static_cast<off_t>(Block + page)) != 0) {
+            throw std::system_error(errno, std::generic_category(), "memory file");
+        }
+        void* writable = mmap(nullptr, Block + page, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+        if (writable == MAP_FAILED) {
+            throw std::system_error(errno, std::generic_category(), "filling the memory file");
+        }
+        std::memset(writable, '0', Block);
+        std::memcpy(static_cast<char*>(writable) + Block, tail.data(), tail.size());
+        munmap(writable, Block + page);
+        size_ = count + page;
+        void* reserved = mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (reserved == MAP_FAILED) {
+            throw std::system_error(errno, std::generic_category(), "reserving the text");
+        }
+        base_ = static_cast<char*>(reserved);
+        bool mapped = true;
+        auto place = [&](std::size_t at, std::size_t length, std::size_t offset) {
+            mapped = mapped && mmap(base_ + at, length, PROT_READ, MAP_SHARED | MAP_FIXED, file,
+                                    static_cast<off_t>(offset)) == base_ + at;
+        };
+        for (std::size_t done = 0; done < count; done += Block) {
+            place(done, Block, 0);
+        }
+        place(count, page, Block);
+        close(file);
+        if (!mapped) {
+            throw std::system_error(errno, std::generic_category(), "mapping the zeros");
+        }
+        text_ = std::string_view(base_, count + tail.size());
+    }
+    ~ZerosThen() { munmap(base_, size_); }
+    ZerosThen(const ZerosThen&) = delete;
+    ZerosThen& operator=(const ZerosThen&) = delete;
+    std::string_view Text() const { return text_; }
+
+private:
+    char* base_ = nullptr;
+    std::size_t size_ = 0;
+    std::string_view text_;
+};
+
+// 2^31 digits are the fewest that overflow an int count; a wrapped count read the text as 0. The
+// text is scanned twice, a few seconds, so this is the one case of that size.
+TEST(StrToFloatTest, CountsMoreDigitsThanAnIntHolds) {
+    const ZerosThen text(std::size_t{1} << 31, "1");
+    double value = 77;
+    EXPECT_TRUE(TryStrToFloat(text.Text(), value));
+    EXPECT_EQ(value, 1);
 }
 
 struct FloatTextCase {

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Exceptions.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/MessageBoxRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
 #include "platform/runtime/Exceptions.h"
-#include "platform/ui/MessageBoxRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

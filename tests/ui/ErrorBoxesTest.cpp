@@ -1,7 +1,7 @@
 #include "platform/ui/ErrorBoxes.h"
 
 #include "platform/ui/Application.h"
-#include "platform/ui/MessageBoxRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

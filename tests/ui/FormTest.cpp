@@ -3,7 +3,7 @@
 #include "platform/runtime/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/MessageBoxRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "platform/ui/MainMenu.h"
 #include "platform/runtime/Exceptions.h"
-#include "platform/ui/MessageBoxRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QMenu>
 #include <QWidget>

@@ -5,7 +5,14 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ScopedWindow.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPalette>
+#include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -30,19 +37,71 @@ protected:
     void paintEvent(QPaintEvent*) override { ++Paints; }
 };
 
-TEST(ShowAndPaintTest, WindowIsShownAndPaintedWhileADueTimerWaits) {
-    bool timerRan = false;
-    QTimer::singleShot(1, [&] { timerRan = true; });
-    QThread::msleep(20);
+// Work posted before the window comes up waits for the message loop, however it was posted.
+TEST(ShowAndPaintTest, WindowIsShownAndPaintedWhilePostedWorkWaits) {
+    struct TCase {
+        const char* Name;
+        void (*Post)(bool& ran);
+    };
+    const TCase cases[] = {
+        {"zero-delay single shot", [](bool& ran) { QTimer::singleShot(0, [&ran] { ran = true; }); }},
+        {"queued call",
+         [](bool& ran) {
+             QMetaObject::invokeMethod(
+                 QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
+         }},
+        {"timer already due",
+         [](bool& ran) {
+             QTimer::singleShot(1, [&ran] { ran = true; });
+             QThread::msleep(20);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool ran = false;
+        c.Post(ran);
+        TPaintCountingWindow window;
+
+        ShowAndPaint(window);
+
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_GE(window.Paints, 1);
+        EXPECT_FALSE(ran);
+        ProcessMessages();
+        EXPECT_TRUE(ran);
+    }
+}
+
+// What the screen shows, not only that the window painted: the label's dark text on the light
+// background is there before the message loop runs. (A window X11 has not been drawn into reads
+// black.)
+TEST(ShowAndPaintTest, LabelIsOnTheScreenBeforeTheMessageLoopRuns) {
     TPaintCountingWindow window;
+    QLabel label("Reading the file", &window);
+    label.setGeometry(20, 50, 200, 40);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
 
     ShowAndPaint(window);
 
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_GE(window.Paints, 1);
-    EXPECT_FALSE(timerRan);
-    ProcessMessages();
-    EXPECT_TRUE(timerRan);
+    const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+    ASSERT_FALSE(shot.isNull());
+    const QRect labelArea = label.geometry().intersected(shot.rect());
+    ASSERT_EQ(labelArea, label.geometry());
+    int dark = 0;
+    int light = 0;
+    for (int y = labelArea.top(); y <= labelArea.bottom(); ++y) {
+        for (int x = labelArea.left(); x <= labelArea.right(); ++x) {
+            const int gray = qGray(shot.pixel(x, y));
+            dark += gray < 96 ? 1 : 0;
+            light += gray > 224 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 20) << "no text";
+    EXPECT_GT(light, labelArea.width() * labelArea.height() / 2) << "no background";
 }
 
 TEST(ShowAndPaintTest, ScreenCentredWindowIsCentredWhenShownAndPainted) {

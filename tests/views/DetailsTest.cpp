@@ -4,9 +4,9 @@
 #include "platform/chart/editor/ChartEditor.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/MessageBoxRecorder.h"
 #include "reader/NiceAxisRange.h"
 #include "reader/TimeAxis.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QTimer>
 #include <QtTest/QTest>

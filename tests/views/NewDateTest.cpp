@@ -2,7 +2,7 @@
 #include "ProfileFixture.h"
 #include "platform/chart/Series.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/MessageBoxRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include "platform/ui/Label.h"
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "platform/runtime/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/SpinEdit.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

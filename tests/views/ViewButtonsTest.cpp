@@ -5,7 +5,7 @@
 #include "mainwindow/Moment.h"
 #include "platform/chart/Chart.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/MessageBoxRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 #include "views/Details.h"
 #include "views/Profile.h"
 

@@ -4,12 +4,12 @@
 #include "platform/chart/editor/FontButton.h"
 #include "platform/chart/editor/StatusLine.h"
 #include "platform/runtime/Conversions.h"
-#include "reader/NiceAxisRange.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -96,7 +96,7 @@ QWidget* TAxesPage::MakeLooksBox() {
     inverted_ = new QCheckBox(QStringLiteral("In&verted"), box);
     grid_ = new QCheckBox(QStringLiteral("&Grid"), box);
     ticks_ = new QCheckBox(QStringLiteral("&Ticks"), box);
-    minorTicks_ = new QCheckBox(QStringLiteral("Mi&nor ticks"), box);
+    minorTicks_ = new QCheckBox(QStringLiteral("Mino&r ticks"), box);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(title_, 1);
@@ -107,7 +107,10 @@ QWidget* TAxesPage::MakeLooksBox() {
     }
     shown->addStretch();
     auto* form = new QFormLayout(box);
-    form->addRow(QStringLiteral("T&itle:"), titleRow);
+    // A row whose field is a layout gets no buddy of its own.
+    auto* titleLabel = new QLabel(QStringLiteral("T&itle:"), box);
+    titleLabel->setBuddy(title_);
+    form->addRow(titleLabel, titleRow);
     form->addRow(QStringLiteral("&Decimals:"), decimals_);
     form->addRow(shown);
 
@@ -189,7 +192,11 @@ bool TAxesPage::ApplyRange() {
         return false;
     }
     const QString name = axisList_->currentItem()->text();
-    AxisRange range;
+    struct {
+        double Minimum = 0;
+        double Maximum = 0;
+        double Increment = 0;
+    } range;
     const struct {
         QLineEdit* Edit;
         double* Value;
@@ -216,7 +223,7 @@ bool TAxesPage::ApplyRange() {
                                .arg(name, NumberText(range.Increment)));
         return false;
     }
-    if (!status_->Run([&] { SetAxisRange(*axis, range); })) {
+    if (!status_->Run([&] { axis->SetRange(range.Minimum, range.Maximum, range.Increment); })) {
         return false;
     }
     status_->Clear();

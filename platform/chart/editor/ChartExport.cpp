@@ -1,13 +1,17 @@
 #include "platform/chart/editor/ChartExport.h"
 
 #include "platform/chart/Chart.h"
+#include "platform/chart/editor/ClippingPaintDevice.h"
 #include "platform/chart/editor/LayoutRestorer.h"
 #include "platform/runtime/Exceptions.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -52,16 +56,75 @@ void WriteRaster(TChart& chart, QSaveFile& file, TExportFormat format, QSize siz
     }
 }
 
+// The family the generator names, then faces a viewer without it has: Arial has the same metrics
+// as Liberation Sans, Helvetica nearly so.
+QString FontFamilyChain(const QString& family) {
+    QStringList chain{family.trimmed()};
+    for (const char* fallback : {"Arial", "Helvetica", "sans-serif"}) {
+        if (!chain.contains(QLatin1String(fallback), Qt::CaseInsensitive)) {
+            chain.append(QLatin1String(fallback));
+        }
+    }
+    for (QString& name : chain) {
+        if (name.contains(u' ')) {
+            name = u'\'' + name + u'\'';
+        }
+    }
+    return chain.join(QStringLiteral(", "));
+}
+
+// The generator gives the size in millimetres, rounded so that a viewer makes 961 pixels into 962,
+// and names one font family; the picture gets its exact pixel size and a family chain instead.
+QByteArray FinishSvg(const QByteArray& generated, QSize size) {
+    QString svg = QString::fromUtf8(generated);
+    const qsizetype rootStart = svg.indexOf(QStringLiteral("<svg"));
+    const qsizetype rootEnd = rootStart < 0 ? -1 : svg.indexOf(u'>', rootStart);
+    if (rootEnd >= 0) {
+        static const QRegularExpression Width(QStringLiteral(R"(\bwidth="[^"]*")"));
+        static const QRegularExpression Height(QStringLiteral(R"(\bheight="[^"]*")"));
+        QString root = svg.mid(rootStart, rootEnd - rootStart);
+        root.replace(Width, QStringLiteral(R"(width="%1")").arg(size.width()));
+        root.replace(Height, QStringLiteral(R"(height="%1")").arg(size.height()));
+        svg.replace(rootStart, rootEnd - rootStart, root);
+    }
+    static const QRegularExpression FontFamily(QStringLiteral(R"re(font-family="([^"]*)")re"));
+    QString finished;
+    finished.reserve(svg.size() + svg.size() / 8);
+    qsizetype copied = 0;
+    for (auto it = FontFamily.globalMatch(svg); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        finished += QStringView(svg).mid(copied, match.capturedStart() - copied);
+        finished += QStringLiteral(R"(font-family="%1")").arg(FontFamilyChain(match.captured(1)));
+        copied = match.capturedEnd();
+    }
+    finished += QStringView(svg).mid(copied);
+    return finished.toUtf8();
+}
+
 void WriteSvg(TChart& chart, QSaveFile& file, QSize size) {
+    QBuffer generated;
+    generated.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&generated);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    // The width and height are written in millimetres; at CSS's 96 pixels per inch they come out as
-    // the chosen pixels in a browser.
+    // CSS pixels: a font given in points is written at 96 pixels per inch.
     generator.setResolution(96);
-    if (!PaintVector(chart, generator, size)) {
-        Fail(file.fileName(), QStringLiteral("the drawing could not be written"));
+    {
+        QPainter target;
+        if (!target.begin(&generator)) {
+            Fail(file.fileName(), QStringLiteral("the drawing could not be started"));
+        }
+        // The generator ignores the clip, so the plot's series would run over the axes and the frame.
+        TClippingPaintDevice clipped(target);
+        const bool painted = PaintVector(chart, clipped, size);
+        if (!target.end() || !painted) {
+            Fail(file.fileName(), QStringLiteral("the drawing could not be written"));
+        }
+    }
+    const QByteArray svg = FinishSvg(generated.data(), size);
+    if (file.write(svg) != svg.size()) {
+        Fail(file.fileName(), file.errorString());
     }
 }
 

@@ -24,8 +24,12 @@ constexpr TLegendAlignment LegendPositions[] = {TLegendAlignment::Left, TLegendA
 } // namespace
 
 TChartPage::TChartPage(TChart& chart, QWidget* parent)
-    : QWidget(parent), chart_(chart), title_(new TTextBandBox(QStringLiteral("Title"), chart.Title(), this)),
-      footer_(new TTextBandBox(QStringLiteral("Footer"), chart.Footer(), this)) {
+    : QWidget(parent), chart_(chart),
+      // The two boxes share the page, so each gets its own accelerators.
+      title_(new TTextBandBox(QStringLiteral("Title"), QStringLiteral("&Lines:"), QStringLiteral("&Visible"),
+                              chart.Title(), this)),
+      footer_(new TTextBandBox(QStringLiteral("Footer"), QStringLiteral("Li&nes:"),
+                               QStringLiteral("Visi&ble"), chart.Footer(), this)) {
     auto* lower = new QHBoxLayout;
     lower->addWidget(MakeBackgroundBox());
     lower->addWidget(MakeLegendBox());
@@ -70,7 +74,7 @@ QWidget* TChartPage::MakeBackgroundBox() {
 
 QWidget* TChartPage::MakeLegendBox() {
     auto* box = new QGroupBox(QStringLiteral("Legend"), this);
-    legendVisible_ = new QCheckBox(QStringLiteral("&Visible"), box);
+    legendVisible_ = new QCheckBox(QStringLiteral("Visibl&e"), box);
     legendPosition_ = new QComboBox(box);
     legendInverted_ = new QCheckBox(QStringLiteral("&Inverted"), box);
     legendPosition_->addItems(
@@ -108,7 +112,7 @@ QWidget* TChartPage::MakeLegendBox() {
 
 QWidget* TChartPage::MakeFrameBox() {
     auto* box = new QGroupBox(QStringLiteral("Frame"), this);
-    frameVisible_ = new QCheckBox(QStringLiteral("V&isible"), box);
+    frameVisible_ = new QCheckBox(QStringLiteral("Vi&sible"), box);
     frameWidth_ = new QSpinBox(box);
     frameColor_ = new TColorButton(QStringLiteral("Colour..."), box);
     frameWidth_->setRange(0, 20);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QLabel>
-#include <exception>
-#include <string>
+#include "platform/ui/ExceptionText.h"
 
-#include "platform/runtime/Exceptions.h"
+#include <QLabel>
 
 namespace svo {
 
@@ -25,12 +23,8 @@ public:
         try {
             action();
             return true;
-        } catch (const Exception& error) {
-            ShowError(QString::fromStdString(error.Message()));
-        } catch (const std::exception& error) {
-            ShowError(QString::fromLocal8Bit(error.what()));
         } catch (...) {
-            ShowError(QStringLiteral("Unknown error"));
+            ShowError(CurrentExceptionText());
         }
         return false;
     }

@@ -13,10 +13,10 @@
 
 namespace svo {
 
-TTextBandBox::TTextBandBox(const QString& title, TChartTextBand& band, QWidget* parent)
+TTextBandBox::TTextBandBox(const QString& title, const QString& linesCaption, const QString& visibleCaption,
+                           TChartTextBand& band, QWidget* parent)
     : QGroupBox(title, parent), band_(band), lines_(new QPlainTextEdit(this)),
-      visible_(new QCheckBox(QStringLiteral("&Visible"), this)),
-      font_(new TFontButton(QStringLiteral("Font..."), this)),
+      visible_(new QCheckBox(visibleCaption, this)), font_(new TFontButton(QStringLiteral("Font..."), this)),
       fontColor_(new TColorButton(QStringLiteral("Text colour..."), this)),
       color_(new TColorButton(QStringLiteral("Back colour..."), this)) {
     lines_->setObjectName(QStringLiteral("Lines"));
@@ -34,7 +34,9 @@ TTextBandBox::TTextBandBox(const QString& title, TChartTextBand& band, QWidget* 
     color_->SetColor(band.Color());
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Lines:"), this), 0, 0, Qt::AlignTop);
+    auto* linesLabel = new QLabel(linesCaption, this);
+    linesLabel->setBuddy(lines_);
+    layout->addWidget(linesLabel, 0, 0, Qt::AlignTop);
     layout->addWidget(lines_, 0, 1, 1, 3);
     layout->addWidget(visible_, 1, 0);
     layout->addWidget(font_, 1, 1);

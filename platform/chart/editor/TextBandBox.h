@@ -12,11 +12,13 @@ class TColorButton;
 class TFontButton;
 
 // Edits the chart's title or footer: its lines, whether it shows, its font and colours. Every change
-// goes to the band at once.
+// goes to the band at once. The captions of the lines label and the visible box carry the
+// accelerators, which differ between the boxes of one page.
 class TTextBandBox : public QGroupBox {
     Q_OBJECT
 public:
-    TTextBandBox(const QString& title, TChartTextBand& band, QWidget* parent = nullptr);
+    TTextBandBox(const QString& title, const QString& linesCaption, const QString& visibleCaption,
+                 TChartTextBand& band, QWidget* parent = nullptr);
 
     QPlainTextEdit& LinesEdit() const { return *lines_; }
     QCheckBox& VisibleBox() const { return *visible_; }

@@ -4,7 +4,6 @@
 #include "platform/chart/editor/ChartEditForm.h"
 #include "platform/chart/editor/FontButton.h"
 #include "platform/chart/editor/StatusLine.h"
-#include "reader/NiceAxisRange.h"
 #include "views/ProfileChartLayout.h"
 
 #include <QCheckBox>
@@ -106,7 +105,7 @@ TEST(AxesPage, TypedRangesLandOnTheAxisWithoutAnAxisError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         auto chart = MakeSampleChart();
-        SetAxisRange(chart->LeftAxis(), {c.From.Minimum, c.From.Maximum, c.From.Increment});
+        chart->LeftAxis().SetRange(c.From.Minimum, c.From.Maximum, c.From.Increment);
         TChartEditForm form(*chart);
         TAxesPage& page = form.AxesPage();
         ASSERT_TRUE(page.SelectAxis(chart->LeftAxis()));
@@ -221,7 +220,7 @@ TEST(AxesPage, EachControlChangesTheSelectedAxisOnly) {
 TEST(AxesPage, DecimalsShowInTheLabels) {
     auto chart = MakeSampleChart();
     TChartEditForm form(*chart);
-    SetAxisRange(chart->LeftAxis(), {0, 1, 0.125});
+    chart->LeftAxis().SetRange(0, 1, 0.125);
     form.AxesPage().SelectAxis(chart->LeftAxis());
     form.AxesPage().DecimalsBox().setValue(1);
     chart->replot();

@@ -5,19 +5,21 @@
 #include "platform/chart/editor/ExportPage.h"
 #include "platform/chart/editor/StatusLine.h"
 #include "platform/runtime/Exceptions.h"
-#include "reader/NiceAxisRange.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace svo {
@@ -36,20 +38,42 @@ QSizeF PdfPageSize(const QByteArray& pdf) {
     return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
 }
 
-QSizeF SvgSizeInMillimetres(const QByteArray& svg) {
+// The width and height that the root element gives, without a unit, or an empty size.
+QSize SvgRootSize(const QByteArray& svg) {
     QXmlStreamReader reader(svg);
     while (reader.readNextStartElement()) {
         if (reader.name() == QStringLiteral("svg")) {
-            const auto attributes = reader.attributes();
-            QString width = attributes.value(QStringLiteral("width")).toString();
-            QString height = attributes.value(QStringLiteral("height")).toString();
-            if (!width.endsWith(QStringLiteral("mm")) || !height.endsWith(QStringLiteral("mm"))) {
-                return {};
-            }
-            return {width.chopped(2).toDouble(), height.chopped(2).toDouble()};
+            bool wide = false;
+            bool high = false;
+            const int width = reader.attributes().value(QStringLiteral("width")).toInt(&wide);
+            const int height = reader.attributes().value(QStringLiteral("height")).toInt(&high);
+            return wide && high ? QSize(width, height) : QSize();
         }
     }
     return {};
+}
+
+struct SvgFonts {
+    QStringList All;     // every font-family attribute
+    QStringList OfTexts; // those of the text elements
+};
+
+SvgFonts ReadSvgFonts(const QByteArray& svg) {
+    SvgFonts fonts;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            const auto family = reader.attributes().value(QStringLiteral("font-family"));
+            if (!family.isNull()) {
+                fonts.All.append(family.toString());
+                if (reader.name() == QStringLiteral("text")) {
+                    fonts.OfTexts.append(family.toString());
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return fonts;
 }
 
 // Checks that path holds a picture or document of format at size.
@@ -67,10 +91,9 @@ void ExpectFileOfSize(const QString& path, TExportFormat format, QSize size) {
         QSvgRenderer renderer(path);
         ASSERT_TRUE(renderer.isValid());
         EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), size));
-        // Qt's renderer takes 90 pixels per inch for the millimetres; CSS and browsers take 96.
-        const QSizeF millimetres = SvgSizeInMillimetres(ReadAll(path));
-        EXPECT_NEAR(millimetres.width() / 25.4 * 96, size.width(), 0.5);
-        EXPECT_NEAR(millimetres.height() / 25.4 * 96, size.height(), 0.5);
+        // In pixels, as a browser shows it; millimetres would be rounded up by a pixel.
+        EXPECT_EQ(SvgRootSize(ReadAll(path)), size);
+        EXPECT_EQ(renderer.defaultSize(), size);
         break;
     }
     case TExportFormat::Pdf: {
@@ -86,7 +109,7 @@ TEST(ChartExport, EveryFormatWritesAValidFileOfTheChosenSize) {
     auto chart = MakeSampleChart();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QSize sizes[] = {{800, 600}, {300, 700}, {1234, 321}};
+    const QSize sizes[] = {{800, 600}, {300, 700}, {1234, 321}, {961, 529}};
     for (const TExportFormatInfo& format : ExportFormats()) {
         for (const QSize size : sizes) {
             SCOPED_TRACE(QStringLiteral("%1 %2x%3")
@@ -115,6 +138,9 @@ TEST(ChartExport, TheWidgetKeepsItsOwnLayoutAfterAnExportAtAnotherSize) {
 
 TEST(ChartExport, ThePictureShowsTheZoomedRange) {
     auto zoomed = MakeSampleChart();
+    // Increments that label the zoomed range well, so the zoom keeps them as a written range does.
+    zoomed->BottomAxis().SetRange(0, 25, 1);
+    zoomed->LeftAxis().SetRange(0, 400, 10);
     const QImage before = RenderChart(*zoomed, zoomed->size());
     const QRect area = zoomed->PlotArea().rect();
     zoomed->ZoomRect(QRect(area.left() + area.width() / 4, area.top() + area.height() / 4, area.width() / 2,
@@ -125,8 +151,8 @@ TEST(ChartExport, ThePictureShowsTheZoomedRange) {
     auto reference = MakeSampleChart();
     for (int i = 0; i < 4; ++i) {
         const TChartAxis& from = *zoomed->Axes()[static_cast<std::size_t>(i)];
-        SetAxisRange(*reference->Axes()[static_cast<std::size_t>(i)],
-                     {from.Minimum(), from.Maximum(), from.Increment()});
+        reference->Axes()[static_cast<std::size_t>(i)]->SetRange(from.Minimum(), from.Maximum(),
+                                                                 from.Increment());
     }
 
     QTemporaryDir dir;
@@ -135,6 +161,107 @@ TEST(ChartExport, ThePictureShowsTheZoomedRange) {
     const QImage exported = QImage(path).convertToFormat(QImage::Format_ARGB32);
     EXPECT_NE(exported, before.convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(exported, RenderChart(*reference, reference->size()).convertToFormat(QImage::Format_ARGB32));
+}
+
+// The series is drawn in pure red; nothing else on the chart has more red than green and blue by far,
+// so even a faint edge pixel of the series shows.
+bool IsSeriesPixel(QRgb pixel) {
+    return qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 40;
+}
+
+struct SeriesPixels {
+    int Inside = 0;
+    int Outside = 0;
+};
+
+SeriesPixels CountSeriesPixels(const QImage& image, const QRect& plotArea) {
+    SeriesPixels count;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (IsSeriesPixel(image.pixel(x, y))) {
+                ++(plotArea.contains(x, y) ? count.Inside : count.Outside);
+            }
+        }
+    }
+    return count;
+}
+
+QImage RenderSvg(const QString& path, QSize size) {
+    QSvgRenderer renderer(path);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return image;
+}
+
+TEST(ChartExport, TheSeriesStaysInsideThePlotAreaInTheSvgAsInThePng) {
+    const struct {
+        const char* Name;
+        std::function<void(TChart&)> Change;
+    } cases[] = {
+        {"zoomed into the middle",
+         [](TChart& chart) {
+             const QRect area = chart.PlotArea().rect();
+             chart.ZoomRect(QRect(area.left() + area.width() / 3, area.top() + area.height() / 3,
+                                  area.width() / 4, area.height() / 4));
+         }},
+        {"points above the value axis", [](TChart& chart) { chart.LeftAxis().SetRange(0, 250, 50); }},
+        {"points below the value axis", [](TChart& chart) { chart.LeftAxis().SetRange(150, 400, 50); }},
+        {"points left and right of the time axis",
+         [](TChart& chart) { chart.BottomAxis().SetRange(5, 20, 5); }},
+        {"a thick line with markers",
+         [](TChart& chart) {
+             TChartSeries& series = chart.Series(0);
+             static_cast<TLineSeries&>(series).SetLineWidth(9);
+             series.SetMarkerStyle(TChartSeries::TMarkerStyle::Circle);
+             series.SetMarkerSize(8);
+             chart.LeftAxis().SetRange(100, 300, 50);
+         }},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto chart = MakeSampleChart();
+        chart->Series(0).SetSeriesColor(Qt::red);
+        c.Change(*chart);
+        chart->replot();
+        const QSize size = chart->size();
+        const QRect plotArea = chart->PlotArea().rect();
+
+        const QString png = dir.filePath(QStringLiteral("chart.png"));
+        ExportChart(*chart, png, TExportFormat::Png, size);
+        const SeriesPixels painted = CountSeriesPixels(QImage(png), plotArea);
+        ASSERT_GT(painted.Inside, 100) << "the series must show";
+        ASSERT_EQ(painted.Outside, 0) << "the painted picture is the reference";
+
+        const QString svg = dir.filePath(QStringLiteral("chart.svg"));
+        ExportChart(*chart, svg, TExportFormat::Svg, size);
+        const SeriesPixels drawn = CountSeriesPixels(RenderSvg(svg, size), plotArea);
+        EXPECT_EQ(drawn.Outside, 0);
+        // The cut keeps the series where it shows: about as many pixels as painted.
+        EXPECT_NEAR(drawn.Inside, painted.Inside, painted.Inside / 5 + 20);
+    }
+}
+
+TEST(ChartExport, TheSvgNamesAFallbackChainForEveryFont) {
+    auto chart = MakeSampleChart();
+    chart->Footer().SetText({QStringLiteral("Footer")});
+    chart->Footer().SetVisible(true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.svg"));
+    ExportChart(*chart, path, TExportFormat::Svg, {961, 529});
+    const SvgFonts fonts = ReadSvgFonts(ReadAll(path));
+    ASSERT_FALSE(fonts.OfTexts.isEmpty());
+    for (const QString& family : fonts.OfTexts) {
+        EXPECT_EQ(family.toStdString(), "'Liberation Sans', Arial, Helvetica, sans-serif");
+    }
+    // The groups name the painter's font too, though they hold no text.
+    for (const QString& family : fonts.All) {
+        EXPECT_TRUE(family.endsWith(QStringLiteral(", Arial, Helvetica, sans-serif")))
+            << family.toStdString();
+    }
 }
 
 TEST(ChartExport, BadTargetsFailWithAClearErrorAndKeepTheOldFile) {

@@ -21,7 +21,7 @@ std::unique_ptr<TChart> MakeSampleChart() {
     }
     series.SetPoints(xs, ys);
     chart->Title().SetText({QStringLiteral("Biomass")});
-    SetAxisRange(chart->LeftAxis(), {0, 400, 50});
+    chart->LeftAxis().SetRange(0, 400, 50);
     chart->resize(640, 400);
     chart->replot();
     return chart;

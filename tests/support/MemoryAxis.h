@@ -12,30 +12,20 @@ namespace svo::test {
 // order, so a test sees which bound went first.
 class MemoryAxis : public BoundedAxis {
 public:
-    MemoryAxis(double minimum, double maximum, double increment = 1)
-        : minimum_(minimum), maximum_(maximum), increment_(increment) {}
+    MemoryAxis(double minimum, double maximum, double increment = 1);
 
     double Minimum() const override { return minimum_; }
     double Maximum() const override { return maximum_; }
     double Increment() const override { return increment_; }
-    void SetTitle(std::string_view caption) override { Title = caption; }
+    void SetTitle(std::string_view caption) override;
 
     std::string Title;
     std::vector<std::string> Writes; // "Minimum", "Maximum", "Increment", in the order accepted
 
 protected:
-    void StoreMinimum(double value) override {
-        minimum_ = value;
-        Writes.emplace_back("Minimum");
-    }
-    void StoreMaximum(double value) override {
-        maximum_ = value;
-        Writes.emplace_back("Maximum");
-    }
-    void StoreIncrement(double value) override {
-        increment_ = value;
-        Writes.emplace_back("Increment");
-    }
+    void StoreMinimum(double value) override;
+    void StoreMaximum(double value) override;
+    void StoreIncrement(double value) override;
 
 private:
     double minimum_;

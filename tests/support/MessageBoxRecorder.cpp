@@ -1,4 +1,4 @@
-#include "platform/ui/MessageBoxRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 namespace svo {
 
