@@ -366,6 +366,20 @@ TEST(DetailsView, EveryOpeningShowsTheLayoutAgain) {
     }
 }
 
+TEST(DetailsView, CurvesDeletedInTheChartEditorAreLeftOut) {
+    LoadedText file(FractionsFile("kg", "kg"));
+    TDetailsForm form(Screen1024);
+    form.Chart1->DeleteSeries(*form.Series2);
+    form.Chart1->DeleteSeries(*form.Series4);
+    form.Fill(TCropFractionKind::DryMatter, {file.Log, Screen1024, QString()});
+    EXPECT_EQ(Ys(*form.Series3), (std::vector<double>{60, 1600, 180}));
+    EXPECT_EQ(form.Chart1->LeftAxis().Maximum(), 5000);
+    form.BackButton->click();
+    EXPECT_EQ(form.Series1->Count(), 0);
+    EXPECT_EQ(form.Series3->Count(), 0);
+    EXPECT_EQ(form.ModalResult(), mrCancel);
+}
+
 TEST(DetailsView, ZoomOutUndoesTheMouseZoom) {
     LoadedText file(FractionsFile("kg", "kg"));
     TDetailsForm form(Screen1024);

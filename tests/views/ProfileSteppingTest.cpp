@@ -259,6 +259,19 @@ TEST(ProfileStepping, TypedDelayStartedByTheAcceleratorFailsAfterOneStep) {
     form.hide();
 }
 
+TEST(ProfileStepping, ASeriesDeletedInTheChartEditorLeavesNothingToDraw) {
+    PreparedProfile view(test::FiveHourRows());
+    TProfileForm& form = view.Form();
+    form.Chart1->DeleteSeries(*form.Series1);
+    ASSERT_EQ(form.Series1, nullptr);
+    form.NextButton->click();
+    form.RunButton->click();
+    EXPECT_EQ(form.CurrentRow, 6);
+    EXPECT_EQ(form.HourEdit->text(), QStringLiteral("4"));
+    form.ReturnButton->click();
+    EXPECT_EQ(form.ModalResult(), mrCancel);
+}
+
 TEST(ProfileStepping, CloseQueryRefusesWhileRunning) {
     PreparedProfile view(test::FiveHourRows());
     TProfileForm& form = view.Form();
