@@ -4,12 +4,12 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ErrorBoxes.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LogText.h"
 #include "reader/LoadedLog.h"
 #include "reader/TimeAxis.h"
 #include "views/Profile.h"
 
-#include "platform/ui/Label.h"
 #include <QLineEdit>
 
 #include <array>

@@ -7,7 +7,7 @@
 #include "platform/runtime/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Guard.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LogText.h"
 #include "platform/ui/ScopedWindow.h"
 #include "platform/ui/SpinEdit.h"
@@ -15,7 +15,6 @@
 #include "views/NewDate.h"
 #include "views/ProfileChartLayout.h"
 
-#include "platform/ui/Label.h"
 #include <QLineEdit>
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 #include "ProfileFixture.h"
 #include "platform/chart/Series.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "tests/support/MessageBoxRecorder.h"
 
-#include "platform/ui/Label.h"
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -4,11 +4,10 @@
 #include "platform/chart/editor/ChartEditor.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ShowAndPaint.h"
 #include "platform/ui/SpinEdit.h"
-#include "tests/support/MessageBoxRecorder.h"
 
-#include "platform/ui/Label.h"
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
