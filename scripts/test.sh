@@ -16,6 +16,11 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DS
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
+echo "== Release build of the program, as scripts/run.sh builds it"
+cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSVO_WITH_TESTS=OFF \
+    -DSVO_WITH_BENCH=OFF >/dev/null
+cmake --build "$root/build-release" --target ShowVelmoOutput -j"$jobs"
+
 echo "== Sanitizer build: reader tests and fuzz targets"
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DSVO_WITH_GUI=OFF -DSVO_WITH_BENCH=OFF -DSVO_SANITIZE=ON -DSVO_FUZZ=ON

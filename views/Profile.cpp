@@ -57,9 +57,13 @@ void SetLabelText(TLabel& label, const QString& text) {
     label.adjustSize();
 }
 
-// A month, day or hour of one character gets a "0" in front.
-std::string TwoCharacterPart(std::string_view text) {
-    return text.size() == 1 ? "0" + std::string(text) : std::string(text);
+// Appends a month, day or hour after a "-"; one of one character gets a "0" in front.
+void AppendDatePart(std::string& text, std::string_view part) {
+    text += '-';
+    if (part.size() == 1) {
+        text += '0';
+    }
+    text.append(part);
 }
 
 } // namespace
@@ -131,10 +135,11 @@ void TProfileForm::FormCreate(const TScaleFactors& scale) {
 
 QString RowDateText(const LoadedLog& log, int row) {
     const LogTable& grid = log.StringGrid1;
-    std::string text = std::string(grid.Cell(0, row)) + "-" + TwoCharacterPart(grid.Cell(1, row)) + "-" +
-                       TwoCharacterPart(grid.Cell(2, row));
+    std::string text(grid.Cell(0, row));
+    AppendDatePart(text, grid.Cell(1, row));
+    AppendDatePart(text, grid.Cell(2, row));
     if (log.HasHour) {
-        text += "-" + TwoCharacterPart(grid.Cell(3, row));
+        AppendDatePart(text, grid.Cell(3, row));
     }
     return TextFromLog(text);
 }
