@@ -1,24 +1,33 @@
-# Fails when a source file under one of DIRS includes a header under FORBIDDEN, so an arrow that
-# points the wrong way between the layers is caught by ctest rather than by a reviewer.
-#   cmake -DROOT=<source dir> -DDIRS=<dir,...> -DFORBIDDEN=<folder>/ [-DEXCEPT=<file,...>] -P CheckIncludes.cmake
+# Fails when a source file under one of DIRS includes a header under one of FORBIDDEN, so an arrow
+# that points the wrong way between the layers is caught by ctest rather than by a reviewer.
+#   cmake -DROOT=<source dir> -DDIRS=<dir,...> -DFORBIDDEN=<folder>/[,<folder>/...] [-DEXCEPT=<file,...>]
+#         -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" DIRS "${DIRS}")
+string(REPLACE "," ";" FORBIDDEN "${FORBIDDEN}")
 string(REPLACE "," ";" EXCEPT "${EXCEPT}")
 set(offenders "")
 foreach(dir IN LISTS DIRS)
+    if(NOT IS_DIRECTORY ${ROOT}/${dir})
+        message(FATAL_ERROR "${dir} is no folder: the check would pass on nothing")
+    endif()
     file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
     foreach(source IN LISTS sources)
         if(source IN_LIST EXCEPT)
             continue()
         endif()
-        file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${FORBIDDEN}")
-        foreach(line IN LISTS includes)
-            string(STRIP "${line}" line)
-            list(APPEND offenders "${source}: ${line}")
+        foreach(folder IN LISTS FORBIDDEN)
+            file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${folder}")
+            foreach(line IN LISTS includes)
+                string(STRIP "${line}" line)
+                list(APPEND offenders "${source}: ${line}")
+            endforeach()
         endforeach()
     endforeach()
 endforeach()
 if(offenders)
+    list(JOIN DIRS ", " dirs)
+    list(JOIN FORBIDDEN ", " folders)
     list(JOIN offenders "\n  " text)
-    message(FATAL_ERROR "${DIRS} must not include ${FORBIDDEN}:\n  ${text}")
+    message(FATAL_ERROR "${dirs} must not include ${folders}:\n  ${text}")
 endif()

@@ -1,7 +1,6 @@
-// Redraw and fill times of the main chart with a line series of a million points.
+// Redraw and fill times of a chart styled like the program's, with a line series of a million points.
 //   QT_QPA_PLATFORM=offscreen ./chart_benchmark
-#include "mainwindow/MainChartLayout.h"
-#include "reader/NiceAxisRange.h"
+#include "tests/support/chart/SampleChartLook.h"
 
 #include <QApplication>
 #include <QTest>
@@ -38,16 +37,16 @@ const Points& SamplePoints() {
     return points;
 }
 
-// The main window's chart at its layout size, shown and filled.
+// The chart at the main window's size, shown and filled: a red line of width 2 over a dotted grid,
+// the axes ranged on round steps around the data.
 struct ShownChart {
     ShownChart() {
         Chart.resize(961, 529);
-        svo::ApplyMainChartLayout(Chart);
-        Series = &svo::AddMainSeries(Chart);
+        svo::test::ApplySampleChartLook(Chart);
+        Series = &svo::test::AddSampleLine(Chart);
         Series->SetPoints(SamplePoints().Xs, SamplePoints().Ys);
-        svo::SetAxisRange(Chart.BottomAxis(),
-                          svo::NiceAxisRange(10, SamplePoints().Xs.front(), SamplePoints().Xs.back()));
-        svo::SetAxisRange(Chart.LeftAxis(), svo::NiceAxisRange(10, -500, 5500));
+        Chart.BottomAxis().SetRange(1000, 4000, 500);
+        Chart.LeftAxis().SetRange(-1000, 6000, 1000);
         Chart.show();
         if (!QTest::qWaitForWindowExposed(&Chart)) {
             qWarning("chart window not exposed");

@@ -1,18 +1,22 @@
-#include "mainwindow/MainChartLayout.h"
 #include "platform/chart/Chart.h"
-#include "platform/chart/ValueFormat.h"
 #include "platform/runtime/Exceptions.h"
-#include "reader/NiceAxisRange.h"
+#include "tests/support/chart/LabelledEnds.h"
+#include "tests/support/chart/SampleChartLook.h"
 
-#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
-#include <vector>
 
 namespace svo {
 namespace {
+
+using test::EndsLabelled;
+
+struct AxisBounds {
+    double Minimum = 0;
+    double Maximum = 0;
+    double Increment = 0;
+};
 
 // The axis holds what was written, and so does what QCustomPlot draws from.
 void ExpectRange(const TChartAxis& axis, double minimum, double maximum, double increment) {
@@ -41,7 +45,7 @@ TEST(TChartAxis, RefusesBoundsThatCrossWithTheExactTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TChart chart;
-        SetAxisRange(chart.BottomAxis(), {0, 25, 5});
+        chart.BottomAxis().SetRange(0, 25, 5);
         try {
             c.Write(chart.BottomAxis());
             ADD_FAILURE() << "no error";
@@ -54,7 +58,7 @@ TEST(TChartAxis, RefusesBoundsThatCrossWithTheExactTexts) {
 
 TEST(TChartAxis, AcceptsEqualBoundsAndAZeroIncrement) {
     TChart chart;
-    SetAxisRange(chart.LeftAxis(), {0, 25, 5});
+    chart.LeftAxis().SetRange(0, 25, 5);
     chart.LeftAxis().SetMinimum(25);
     ExpectRange(chart.LeftAxis(), 25, 25, 5);
     chart.LeftAxis().SetMaximum(25);
@@ -66,11 +70,11 @@ TEST(TChartAxis, AcceptsEqualBoundsAndAZeroIncrement) {
     EXPECT_GT(chart.LeftAxis().Axis().range().size(), 0);
 }
 
-TEST(TChartAxis, SetAxisRangeMovesTheRealAxisWithoutError) {
+TEST(TChartAxis, SetRangeMovesTheRealAxisWithoutError) {
     struct Case {
         const char* Name;
-        AxisRange From;
-        AxisRange To;
+        AxisBounds From;
+        AxisBounds To;
     };
     const Case cases[] = {
         {"0..25 to 1990..2000, maximum first", {0, 25, 5}, {1990, 2000, 1}},
@@ -83,8 +87,8 @@ TEST(TChartAxis, SetAxisRangeMovesTheRealAxisWithoutError) {
         SCOPED_TRACE(c.Name);
         TChart chart;
         for (TChartAxis* axis : chart.Axes()) {
-            SetAxisRange(*axis, c.From);
-            ASSERT_NO_THROW(SetAxisRange(*axis, c.To));
+            axis->SetRange(c.From.Minimum, c.From.Maximum, c.From.Increment);
+            ASSERT_NO_THROW(axis->SetRange(c.To.Minimum, c.To.Maximum, c.To.Increment));
             ExpectRange(*axis, c.To.Minimum, c.To.Maximum, c.To.Increment);
         }
     }
@@ -94,7 +98,7 @@ TEST(TChartAxis, SetAxisRangeMovesTheRealAxisWithoutError) {
 TEST(TChartAxis, DrawsARangeAroundWhatItHoldsEvenWhereQCustomPlotCannotDrawItExactly) {
     struct Case {
         const char* Name;
-        AxisRange To;
+        AxisBounds To;
     };
     const Case cases[] = {
         {"one value too large for a half unit to show", {1e17, 1e17, 0}},
@@ -105,8 +109,8 @@ TEST(TChartAxis, DrawsARangeAroundWhatItHoldsEvenWhereQCustomPlotCannotDrawItExa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TChart chart;
-        SetAxisRange(chart.LeftAxis(), {1990, 2000, 1});
-        SetAxisRange(chart.LeftAxis(), c.To);
+        chart.LeftAxis().SetRange(1990, 2000, 1);
+        chart.LeftAxis().SetRange(c.To.Minimum, c.To.Maximum, c.To.Increment);
         EXPECT_EQ(chart.LeftAxis().Minimum(), c.To.Minimum);
         EXPECT_EQ(chart.LeftAxis().Maximum(), c.To.Maximum);
         const QCPRange drawn = chart.LeftAxis().Axis().range();
@@ -120,17 +124,17 @@ TEST(TChartAxis, DrawsARangeAroundWhatItHoldsEvenWhereQCustomPlotCannotDrawItExa
 
 TEST(TChartAxis, WritingTheBoundsInTheWrongOrderFails) {
     TChart chart;
-    SetAxisRange(chart.BottomAxis(), {0, 25, 5});
+    chart.BottomAxis().SetRange(0, 25, 5);
     EXPECT_THROW(chart.BottomAxis().SetMinimum(1990), EChartAxisError);
-    SetAxisRange(chart.BottomAxis(), {1990, 2000, 1});
+    chart.BottomAxis().SetRange(1990, 2000, 1);
     EXPECT_THROW(chart.BottomAxis().SetMaximum(30), EChartAxisError);
 }
 
 TEST(TChartAxis, KeepsItsRangeWhenPointsLieOutside) {
     TChart chart;
     TLineSeries& series = chart.AddLineSeries(chart.BottomAxis(), chart.LeftAxis());
-    SetAxisRange(chart.BottomAxis(), {0, 25, 5});
-    SetAxisRange(chart.LeftAxis(), {0, 10, 1});
+    chart.BottomAxis().SetRange(0, 25, 5);
+    chart.LeftAxis().SetRange(0, 10, 1);
     series.AddXY(-100, 500);
     series.AddXY(300, -40);
     chart.resize(400, 300);
@@ -170,7 +174,7 @@ class AxisLabels : public ::testing::Test {
 protected:
     AxisLabels() {
         chart.resize(width, height);
-        ApplyMainChartLayout(chart);
+        test::ApplySampleChartLook(chart);
     }
 
     QVector<QString> Labels(const TChartAxis& axis) {
@@ -186,40 +190,10 @@ protected:
     TChart chart;
 };
 
-// Whether the labels stand every whole multiple of the increment from the minimum, and the maximum
-// has one whenever it falls on that step; an empty text when they do, else what is wrong.
-std::string EndsLabelled(const TChartAxis& axis) {
-    const QVector<double> ticks = axis.Axis().tickVector();
-    const QVector<QString> labels = axis.Axis().tickVectorLabels();
-    const double minimum = axis.Minimum();
-    const double maximum = axis.Maximum();
-    const double increment = axis.Increment();
-    if (ticks.size() < 2) {
-        return "fewer than two labels";
-    }
-    // Far below a pixel: where the end's label stands, not how it was computed.
-    const double near = increment * 1e-9;
-    if (std::abs(ticks.front() - minimum) > near ||
-        labels.front().toStdString() != FormatAxisValue(minimum, axis.Decimals())) {
-        return "minimum unlabelled, first label " + labels.front().toStdString();
-    }
-    const double multiple = (ticks[1] - ticks[0]) / increment;
-    if (std::abs(multiple - std::round(multiple)) > 1e-6) {
-        return "label step is not a whole multiple of the increment";
-    }
-    const double steps = (maximum - minimum) / (ticks[1] - ticks[0]);
-    if (std::abs(steps - std::round(steps)) < 1e-6 &&
-        (std::abs(ticks.back() - maximum) > near ||
-         labels.back().toStdString() != FormatAxisValue(maximum, axis.Decimals()))) {
-        return "maximum unlabelled, last label " + labels.back().toStdString();
-    }
-    return {};
-}
-
 TEST_F(AxisLabels, BothEndsThatAreMultiplesOfTheIncrementAreLabelledWhateverTheRounding) {
     struct Case {
         const char* Name;
-        AxisRange Range;
+        AxisBounds Range;
     };
     const Case cases[] = {
         {"0.1 to 0.6 by 0.05", {0.1, 0.6, 0.05}}, {"0.3 to 0.9 by 0.1", {0.3, 0.9, 0.1}},
@@ -230,7 +204,7 @@ TEST_F(AxisLabels, BothEndsThatAreMultiplesOfTheIncrementAreLabelledWhateverTheR
     for (TChartAxis* axis : {&chart.LeftAxis(), &chart.BottomAxis()}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.Name) + (axis->Horizontal() ? ", bottom axis" : ", left axis"));
-            SetAxisRange(*axis, c.Range);
+            axis->SetRange(c.Range.Minimum, c.Range.Maximum, c.Range.Increment);
             Labels(*axis);
             EXPECT_EQ(EndsLabelled(*axis), "");
             // Unthinned here: a label for every multiple.
@@ -240,59 +214,18 @@ TEST_F(AxisLabels, BothEndsThatAreMultiplesOfTheIncrementAreLabelledWhateverTheR
     }
 }
 
-TEST_F(AxisLabels, EveryNiceRangeHasItsEndsLabelled) {
-    height = 700;
-    TChartAxis& axis = chart.LeftAxis();
-    axis.SetDecimals(12);
-    std::mt19937 random(2024);
-    std::uniform_real_distribution<double> fraction(0, 1);
-    std::uniform_real_distribution<double> exponent(-3, 6);
-    std::vector<std::string> failures;
-    const int Cases = 400;
-    for (int i = 0; i < Cases; ++i) {
-        double a = 0;
-        double b = 0;
-        if (i % 2 == 0) {
-            // Fractions, such as soil moisture.
-            a = fraction(random);
-            b = fraction(random);
-        } else {
-            const double scale = std::pow(10.0, exponent(random));
-            a = (fraction(random) * 2 - 1) * scale;
-            b = (fraction(random) * 2 - 1) * scale;
-        }
-        if (std::abs(a - b) < 1e-3 * std::max(std::abs(a), std::abs(b))) {
-            continue;
-        }
-        const AxisRange range = NiceAxisRange(10, std::min(a, b), std::max(a, b));
-        SetAxisRange(axis, range);
-        Labels(axis);
-        const std::string fault = EndsLabelled(axis);
-        if (!fault.empty()) {
-            failures.push_back(FormatAxisValue(range.Minimum, 12) + " to " +
-                               FormatAxisValue(range.Maximum, 12) + " by " +
-                               FormatAxisValue(range.Increment, 12) + ": " + fault);
-        }
-    }
-    std::string shown;
-    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 10); ++i) {
-        shown += "\n  " + failures[i];
-    }
-    EXPECT_TRUE(failures.empty()) << failures.size() << " of about " << Cases << " ranges:" << shown;
-}
-
 TEST_F(AxisLabels, StandAtTheMultiplesOfTheIncrementInTheValueFormat) {
-    SetAxisRange(chart.BottomAxis(), {0, 1, 0.25});
+    chart.BottomAxis().SetRange(0, 1, 0.25);
     chart.BottomAxis().SetValueFormat(QStringLiteral("####.###"));
     EXPECT_EQ(Labels(), (QVector<QString>{"0", "0.25", "0.5", "0.75", "1"}));
-    SetAxisRange(chart.BottomAxis(), {1990, 1995, 1});
+    chart.BottomAxis().SetRange(1990, 1995, 1);
     chart.BottomAxis().SetValueFormat(QStringLiteral("##"));
     EXPECT_EQ(Labels(), (QVector<QString>{"1990", "1991", "1992", "1993", "1994", "1995"}));
 }
 
 TEST_F(AxisLabels, ThinOutToMultiplesOfTheIncrementWhenTheyWouldCrowd) {
     width = 300;
-    SetAxisRange(chart.BottomAxis(), {1990, 2010, 1});
+    chart.BottomAxis().SetRange(1990, 2010, 1);
     const auto labels = Labels();
     ASSERT_GE(labels.size(), 2);
     EXPECT_LT(labels.size(), 21);
@@ -307,7 +240,7 @@ TEST_F(AxisLabels, ThinnedLabelsStartAtTheMinimumAndMeetTheMaximumOnTheirStep) {
     struct Case {
         const char* Name;
         int Width;
-        AxisRange Range;
+        AxisBounds Range;
         const char* First;
         const char* Last;
     };
@@ -320,7 +253,7 @@ TEST_F(AxisLabels, ThinnedLabelsStartAtTheMinimumAndMeetTheMaximumOnTheirStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         width = c.Width;
-        SetAxisRange(chart.BottomAxis(), c.Range);
+        chart.BottomAxis().SetRange(c.Range.Minimum, c.Range.Maximum, c.Range.Increment);
         const auto labels = Labels();
         EXPECT_LT(labels.size(), std::lround((c.Range.Maximum - c.Range.Minimum) / c.Range.Increment) + 1)
             << "not thinned";
@@ -334,7 +267,7 @@ TEST_F(AxisLabels, ThinnedLabelsStartAtTheMinimumAndMeetTheMaximumOnTheirStep) {
 }
 
 TEST_F(AxisLabels, ATinyIncrementOverAWideRangeStaysBounded) {
-    SetAxisRange(chart.BottomAxis(), {0, 1e9, 1e-6});
+    chart.BottomAxis().SetRange(0, 1e9, 1e-6);
     const auto labels = Labels();
     EXPECT_GE(labels.size(), 2);
     EXPECT_LE(labels.size(), 1000);

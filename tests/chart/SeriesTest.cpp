@@ -1,11 +1,6 @@
-#include "mainwindow/MainChartLayout.h"
 #include "platform/chart/Chart.h"
 #include "platform/runtime/Exceptions.h"
-#include "views/DetailsChartLayout.h"
-#include "views/ProfileChartLayout.h"
 
-#include <QPointer>
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -168,8 +163,9 @@ TEST(ChartSeries, ClearRemovesEveryPointAndLeavesTheAxes) {
 
 TEST(ChartSeries, DrawsAgainstTheAxesItWasGiven) {
     TChart chart;
-    ApplyProfileChartLayout(chart);
-    TPointSeries& series = AddProfileSeries(chart);
+    chart.TopAxis().SetVisible(true);
+    chart.BottomAxis().SetVisible(false);
+    TPointSeries& series = chart.AddPointSeries(chart.TopAxis(), chart.LeftAxis());
     EXPECT_EQ(&series.HorizAxis(), &chart.TopAxis());
     EXPECT_EQ(&series.VertAxis(), &chart.LeftAxis());
     EXPECT_EQ(series.Graph().keyAxis(), &chart.TopAxis().Axis());
@@ -179,61 +175,11 @@ TEST(ChartSeries, DrawsAgainstTheAxesItWasGiven) {
     EXPECT_EQ(series.Graph().valueAxis(), &chart.RightAxis().Axis());
 }
 
-TEST(ChartSeries, DeletedSeriesLeavesNoDanglingHolderAndComesBackWithItsStyle) {
-    TChart chart;
-    ApplyMainChartLayout(chart);
-    QPointer<TLineSeries> series1 = &AddMainSeries(chart);
-    series1->SetSeriesColor(Qt::green); // as the user might in the editor
-    series1->AddXY(1, 1);
-    QSignalSpy deleted(&chart, &TChart::SeriesDeleted);
-
-    chart.DeleteSeries(*series1);
-
-    EXPECT_TRUE(series1.isNull());
-    ASSERT_EQ(deleted.count(), 1);
-    EXPECT_EQ(deleted.at(0).at(0).toString(), QStringLiteral("Series1"));
-    EXPECT_EQ(chart.SeriesCount(), 0);
-    EXPECT_EQ(chart.graphCount(), 0);
-
-    // What a window's next plot does.
-    if (!series1) {
-        series1 = &AddMainSeries(chart);
-    }
-    EXPECT_EQ(series1->SeriesColor(), QColor(Qt::red));
-    EXPECT_EQ(series1->LineWidth(), 2);
-    EXPECT_EQ(series1->Count(), 0);
-    EXPECT_EQ(chart.graphCount(), 1);
-}
-
-TEST(ChartSeries, ABroughtBackCropFractionKeepsItsPlaceInTheLegend) {
-    TChart chart;
-    ApplyDetailsChartLayout(chart);
-    QPointer<TLineSeries> series[4];
-    for (int i = 0; i < 4; ++i) {
-        series[i] = &AddDetailsSeries(chart, i + 1);
-    }
-    chart.DeleteSeries(*series[0]);
-    chart.DeleteSeries(*series[2]);
-    series[2] = &AddDetailsSeries(chart, 3);
-    series[0] = &AddDetailsSeries(chart, 1);
-
-    QStringList titles;
-    for (int i = 0; i < chart.SeriesCount(); ++i) {
-        titles << chart.Series(i).Title();
-    }
-    EXPECT_EQ(titles, (QStringList{"Dead", "Dead+Leaf", "Dead+Leaf+Stem", "Total"}));
-    // Listed last series first.
-    ASSERT_EQ(chart.legend->itemCount(), 4);
-    auto* top = qobject_cast<QCPPlottableLegendItem*>(chart.legend->item(0));
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->plottable()->name(), QStringLiteral("Total"));
-}
-
 TEST(ChartSeries, HiddenSeriesLeavesTheLegend) {
     TChart chart;
-    ApplyDetailsChartLayout(chart);
-    TLineSeries& dead = AddDetailsSeries(chart, 1);
-    AddDetailsSeries(chart, 2);
+    chart.SetLegendVisible(true);
+    TLineSeries& dead = chart.AddLineSeries(chart.BottomAxis(), chart.LeftAxis());
+    chart.AddLineSeries(chart.BottomAxis(), chart.LeftAxis());
     dead.SetVisible(false);
     EXPECT_EQ(chart.legend->itemCount(), 1);
     dead.SetVisible(true);

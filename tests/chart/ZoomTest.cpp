@@ -1,6 +1,4 @@
 #include "platform/chart/Chart.h"
-#include "reader/NiceAxisRange.h"
-#include "views/ProfileChartLayout.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,10 +28,10 @@ protected:
         chart.resize(800, 600);
         chart.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&chart));
-        SetAxisRange(chart.BottomAxis(), {1990, 2000, 1});
-        SetAxisRange(chart.LeftAxis(), {0, 5000, 500});
-        SetAxisRange(chart.TopAxis(), {0, 100, 10});
-        SetAxisRange(chart.RightAxis(), {-1, 1, 0.5});
+        chart.BottomAxis().SetRange(1990, 2000, 1);
+        chart.LeftAxis().SetRange(0, 5000, 500);
+        chart.TopAxis().SetRange(0, 100, 10);
+        chart.RightAxis().SetRange(-1, 1, 0.5);
         chart.replot();
     }
 
@@ -95,7 +93,7 @@ TEST_F(ChartZoom, UndoWithoutAZoomChangesNothing) {
 
     Drag(Qt::LeftButton, At(0.1, 0.1), At(0.6, 0.6));
     chart.UndoZoom();
-    SetAxisRange(chart.LeftAxis(), {-10, 10, 2});
+    chart.LeftAxis().SetRange(-10, 10, 2);
     const Ranges afterUndo = RangesOf(chart);
     chart.UndoZoom();
     EXPECT_EQ(RangesOf(chart), afterUndo);
@@ -105,7 +103,7 @@ TEST_F(ChartZoom, ARangeSetByTheProgramKeepsTheZoomMemory) {
     const Ranges before = RangesOf(chart);
     Drag(Qt::LeftButton, At(0.1, 0.1), At(0.6, 0.6));
     // A new variable plotted while zoomed.
-    SetAxisRange(chart.LeftAxis(), {-40, -10, 5});
+    chart.LeftAxis().SetRange(-40, -10, 5);
     EXPECT_EQ(chart.LeftAxis().Minimum(), -40);
 
     chart.UndoZoom();
@@ -172,10 +170,13 @@ TEST_F(ChartZoom, RightDragScrollsWithTheContentUnderTheMouse) {
     }
 }
 
+// Values along the top axis, depth growing downward on the left one.
 TEST_F(ChartZoom, ZoomOnTheProfileAxesFollowsTheInvertedDepth) {
-    ApplyProfileChartLayout(chart);
-    SetAxisRange(chart.TopAxis(), {0, 0.5, 0.05});
-    SetAxisRange(chart.LeftAxis(), {0, 200, 20});
+    chart.LeftAxis().SetInverted(true);
+    chart.BottomAxis().SetVisible(false);
+    chart.RightAxis().SetVisible(false);
+    chart.TopAxis().SetRange(0, 0.5, 0.05);
+    chart.LeftAxis().SetRange(0, 200, 20);
     chart.replot();
     const QPoint from = At(0.2, 0.2);
     const QPoint to = At(0.4, 0.6);
@@ -244,7 +245,7 @@ TEST_F(ChartZoom, ZoomedWithinAnIncrementTheLabelsTakeAFinerStepUntilTheZoomIsUn
 // Only the user's zoom refines the labels: a range that the program writes keeps its increment.
 TEST_F(ChartZoom, ARangeWrittenByTheProgramKeepsTheLabelsOfItsIncrement) {
     Drag(Qt::LeftButton, At(0.1, 0.1), At(0.6, 0.6));
-    SetAxisRange(chart.BottomAxis(), {1993.25, 1994.75, 1});
+    chart.BottomAxis().SetRange(1993.25, 1994.75, 1);
     EXPECT_EQ(LabelsOf(chart, chart.BottomAxis()), QVector<QString>{QStringLiteral("1994")});
 }
 

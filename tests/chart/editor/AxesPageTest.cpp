@@ -4,7 +4,6 @@
 #include "platform/chart/editor/ChartEditForm.h"
 #include "platform/chart/editor/FontButton.h"
 #include "platform/chart/editor/StatusLine.h"
-#include "views/ProfileChartLayout.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -54,8 +53,10 @@ TEST(AxesPage, ListsTheVisibleAxesOnly) {
     EXPECT_EQ(form.AxesPage().SelectedAxis(), &chart->LeftAxis());
     EXPECT_FALSE(form.AxesPage().SelectAxis(chart->TopAxis()));
 
+    // Values along the top axis, depth down the left one.
     TChart profile;
-    ApplyProfileChartLayout(profile);
+    profile.TopAxis().SetVisible(true);
+    profile.BottomAxis().SetVisible(false);
     TChartEditForm profileForm(profile);
     EXPECT_TRUE(profileForm.AxesPage().SelectAxis(profile.TopAxis()));
     EXPECT_FALSE(profileForm.AxesPage().SelectAxis(profile.BottomAxis()));

@@ -1,7 +1,6 @@
 #include "SampleChart.h"
 
-#include "mainwindow/MainChartLayout.h"
-#include "reader/NiceAxisRange.h"
+#include "tests/support/chart/SampleChartLook.h"
 
 #include <cmath>
 #include <vector>
@@ -11,8 +10,8 @@ namespace svo {
 std::unique_ptr<TChart> MakeSampleChart() {
     auto chart = std::make_unique<TChart>();
     chart->setObjectName(QStringLiteral("Chart1"));
-    ApplyMainChartLayout(*chart);
-    TLineSeries& series = AddMainSeries(*chart);
+    test::ApplySampleChartLook(*chart);
+    TLineSeries& series = test::AddSampleLine(*chart);
     std::vector<double> xs;
     std::vector<double> ys;
     for (int day = 0; day < 365; ++day) {

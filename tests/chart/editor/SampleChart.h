@@ -8,7 +8,7 @@
 
 namespace svo {
 
-// The main window's chart with a red line over one year of a sine-like value, laid out at 640 x 400.
+// The sample chart with a red line over one year of a sine-like value, laid out at 640 x 400.
 std::unique_ptr<TChart> MakeSampleChart();
 
 // The smallest rectangle holding every pixel that differs from background.

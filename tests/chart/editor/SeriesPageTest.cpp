@@ -1,11 +1,9 @@
 #include "SampleChart.h"
 
-#include "mainwindow/MainChartLayout.h"
 #include "platform/chart/editor/ChartEditForm.h"
 #include "platform/chart/editor/ColorButton.h"
 #include "platform/chart/editor/SeriesPage.h"
-#include "views/DetailsChartLayout.h"
-#include "views/ProfileChartLayout.h"
+#include "tests/support/chart/SampleChartLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,12 +20,28 @@
 namespace svo {
 namespace {
 
-// The crop-fraction chart with its four curves.
-std::unique_ptr<TChart> MakeDetailsChart() {
+// Four curves of their own colours and pen styles, with a legend.
+std::unique_ptr<TChart> MakeFourCurveChart() {
+    struct Curve {
+        const char* Title;
+        QColor Color;
+        Qt::PenStyle Style;
+    };
+    const Curve curves[] = {
+        {"Dead", QColor(255, 128, 64), Qt::SolidLine},
+        {"Dead+Leaf", Qt::blue, Qt::SolidLine},
+        {"Dead+Leaf+Stem", Qt::red, Qt::DotLine},
+        {"Total", Qt::black, Qt::DashDotLine},
+    };
     auto chart = std::make_unique<TChart>();
-    ApplyDetailsChartLayout(*chart);
+    test::ApplySampleChartLook(*chart);
+    chart->SetLegendVisible(true);
+    chart->SetLegendInverted(true);
     for (int index = 1; index <= 4; ++index) {
-        TLineSeries& series = AddDetailsSeries(*chart, index);
+        const Curve& curve = curves[index - 1];
+        TLineSeries& series =
+            test::AddSampleLine(*chart, QStringLiteral("Series%1").arg(index), curve.Color, curve.Style);
+        series.SetTitle(QString::fromLatin1(curve.Title));
         for (int x = 0; x < 20; ++x) {
             series.AddXY(x, x * index);
         }
@@ -42,7 +56,7 @@ int ComboIndex(const QComboBox& box, const char* text) {
 }
 
 TEST(SeriesPage, ListsTheSeriesByTitleAndShowsTheFirst) {
-    auto chart = MakeDetailsChart();
+    auto chart = MakeFourCurveChart();
     TChartEditForm form(*chart);
     TSeriesPage& page = form.SeriesPage();
     ASSERT_EQ(page.SeriesList().count(), 4);
@@ -97,7 +111,7 @@ TEST(SeriesPage, EachControlChangesTheSelectedSeriesOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        auto chart = MakeDetailsChart();
+        auto chart = MakeFourCurveChart();
         TChartEditForm form(*chart);
         form.show();
         ASSERT_TRUE(form.SeriesPage().SelectSeries(chart->Series(1)));
@@ -109,7 +123,7 @@ TEST(SeriesPage, EachControlChangesTheSelectedSeriesOnly) {
 }
 
 TEST(SeriesPage, HidingASeriesTakesItOutOfTheLegend) {
-    auto chart = MakeDetailsChart();
+    auto chart = MakeFourCurveChart();
     TChartEditForm form(*chart);
     form.SeriesPage().SelectSeries(chart->Series(2));
     form.SeriesPage().VisibleBox().setChecked(false);
@@ -120,8 +134,9 @@ TEST(SeriesPage, HidingASeriesTakesItOutOfTheLegend) {
 
 TEST(SeriesPage, AMarkerKeepsItsShapeWhenTheColourChanges) {
     TChart chart;
-    ApplyProfileChartLayout(chart);
-    TPointSeries& points = AddProfileSeries(chart);
+    chart.TopAxis().SetVisible(true);
+    TPointSeries& points = chart.AddPointSeries(chart.TopAxis(), chart.LeftAxis());
+    points.SetSeriesColor(Qt::blue);
     TChartEditForm form(chart);
     TSeriesPage& page = form.SeriesPage();
     EXPECT_EQ(page.MarkerStyleBox().currentText(), QStringLiteral("Square"));
@@ -155,9 +170,9 @@ TEST(SeriesPage, DeleteFreesTheSeriesAndTheChartTellsItsOwner) {
     page.DeleteSelected();
     EXPECT_EQ(deleted.count(), 1);
 
-    // The chart keeps working, and the owner can bring the series back with its layout style.
+    // The chart keeps working, and the owner can bring the series back with its style.
     chart->replot();
-    TLineSeries& again = AddMainSeries(*chart);
+    TLineSeries& again = test::AddSampleLine(*chart);
     again.AddXY(1, 100);
     again.AddXY(2, 200);
     chart->replot();
@@ -167,7 +182,7 @@ TEST(SeriesPage, DeleteFreesTheSeriesAndTheChartTellsItsOwner) {
 }
 
 TEST(SeriesPage, AfterADeleteTheNextSeriesIsSelectedAndTheOthersStay) {
-    auto chart = MakeDetailsChart();
+    auto chart = MakeFourCurveChart();
     TChartEditForm form(*chart);
     TSeriesPage& page = form.SeriesPage();
     ASSERT_TRUE(page.SelectSeries(chart->Series(1)));
@@ -186,7 +201,7 @@ TEST(SeriesPage, AfterADeleteTheNextSeriesIsSelectedAndTheOthersStay) {
 }
 
 TEST(SeriesPage, ADeleteFromOutsideLeavesNoStaleEntry) {
-    auto chart = MakeDetailsChart();
+    auto chart = MakeFourCurveChart();
     TChartEditForm form(*chart);
     TSeriesPage& page = form.SeriesPage();
     chart->DeleteSeries(chart->Series(0));

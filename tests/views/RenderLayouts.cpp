@@ -1,7 +1,6 @@
 // Renders the three chart layouts with sample data to PNG files for a look by eye:
 //   xvfb-run -a ./render_chart_layouts /tmp
 #include "mainwindow/MainChartLayout.h"
-#include "reader/NiceAxisRange.h"
 #include "views/DetailsChartLayout.h"
 #include "views/ProfileChartLayout.h"
 
@@ -26,8 +25,8 @@ void RenderMain(const QString& folder) {
     series.SetPoints(xs, ys);
     chart.Title().SetText({QStringLiteral("WLeaf kg/ha")});
     chart.LeftAxis().SetTitle("WLeaf");
-    svo::SetAxisRange(chart.BottomAxis(), {1990, 2000, 1});
-    svo::SetAxisRange(chart.LeftAxis(), {0, 5000, 500});
+    chart.BottomAxis().SetRange(1990, 2000, 1);
+    chart.LeftAxis().SetRange(0, 5000, 500);
     chart.BottomAxis().SetTitle("Year");
     chart.replot();
     chart.savePng(folder + QStringLiteral("/main-chart.png"), 961, 529);
@@ -58,8 +57,8 @@ void RenderDetails(const QString& folder) {
         series[3]->AddXY(day, grow);
     }
     chart.Title().SetText({QStringLiteral("DM of crop fractions")});
-    svo::SetAxisRange(chart.BottomAxis(), {0, 200, 20});
-    svo::SetAxisRange(chart.LeftAxis(), {0, 4000, 500});
+    chart.BottomAxis().SetRange(0, 200, 20);
+    chart.LeftAxis().SetRange(0, 4000, 500);
     chart.replot();
     chart.savePng(folder + QStringLiteral("/details-chart.png"), 937, 529);
 }
@@ -73,8 +72,8 @@ void RenderProfile(const QString& folder) {
         series.AddXY(0.12 + 0.25 * std::exp(-depth / 60.0), depth);
     }
     chart.LeftAxis().SetTitle("Depth cm");
-    svo::SetAxisRange(chart.TopAxis(), {0.1, 0.4, 0.02});
-    svo::SetAxisRange(chart.LeftAxis(), {0, 200, 20});
+    chart.TopAxis().SetRange(0.1, 0.4, 0.02);
+    chart.LeftAxis().SetRange(0, 200, 20);
     chart.Title().SetText({QStringLiteral("Theta none"), QString()});
     chart.replot();
     chart.savePng(folder + QStringLiteral("/profile-chart.png"), 705, 545);
