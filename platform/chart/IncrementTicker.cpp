@@ -66,6 +66,31 @@ double FinerNiceStep(const QCPRange& range, double increment, double wanted, int
     }
 }
 
+// Thinning keeps every 1st, 2nd, 5th, 10th, 20th, ... multiple, so each label stays a multiple of the
+// unit; these take a step to the next.
+constexpr double Multipliers[] = {2.0, 2.5, 2.0};
+
+// A thinned step that leaves the upper end unlabelled gives way to one of the next two coarser
+// thinnings that lands on it, when one does, so that both ends of the axis are labelled.
+double LandOnUpperEnd(const QCPRange& range, double unit, double first, double step, int turn) {
+    const double units = (range.upper - first) / unit;
+    const double whole = std::round(units);
+    if (step <= unit || whole < 1 || whole > MostTicksEver ||
+        std::abs(units - whole) * unit > Tolerance(range, unit)) {
+        return step;
+    }
+    double candidate = step;
+    for (int tries = 0; tries < 3; ++tries) {
+        const double every = std::round(candidate / unit);
+        if (every <= whole && std::fmod(whole, every) == 0) {
+            return candidate;
+        }
+        candidate *= Multipliers[turn];
+        turn = (turn + 1) % 3;
+    }
+    return step;
+}
+
 } // namespace
 
 int IncrementTicker::MostLabels(const QCPRange& range) const {
@@ -117,8 +142,6 @@ void IncrementTicker::generate(const QCPRange& range, const QLocale& locale, QCh
     if (!(unit > 0) || !std::isfinite(unit)) {
         return;
     }
-    // Every 1st, 2nd, 5th, 10th, 20th, ... multiple, so each label stays a multiple of the unit.
-    static constexpr double Multipliers[] = {2.0, 2.5, 2.0};
     double step = unit;
     int turn = 0;
     while (range.size() / step > mostLabels && std::isfinite(step)) {
@@ -131,6 +154,7 @@ void IncrementTicker::generate(const QCPRange& range, const QLocale& locale, QCh
 
     const double tolerance = Tolerance(range, unit);
     const double first = FirstMultiple(range, unit);
+    step = LandOnUpperEnd(range, unit, first, step, turn);
     const int count = static_cast<int>(std::min(LabelCount(range, unit, step), double(MostTicksEver)));
     // One step beyond each end as well, for the minor ticks there.
     QVector<double> all;

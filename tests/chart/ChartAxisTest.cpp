@@ -246,7 +246,7 @@ TEST_F(AxisLabels, ThinnedLabelsStartAtTheMinimumAndMeetTheMaximumOnTheirStep) {
     };
     const Case cases[] = {
         {"millions", 900, {1'000'000, 3'000'000, 200'000}, "1000000", "3000000"},
-        {"fractions", 300, {0.1, 0.4, 0.02}, "0.1", nullptr},
+        {"fractions, the maximum on a coarser step", 600, {0.1, 0.4, 0.02}, "0.1", "0.4"},
         {"years from an odd one", 300, {1991, 2011, 1}, "1991", "2011"},
         {"below zero", 300, {-0.75, 0.25, 0.05}, "-0.75", "0.25"},
     };
@@ -259,9 +259,11 @@ TEST_F(AxisLabels, ThinnedLabelsStartAtTheMinimumAndMeetTheMaximumOnTheirStep) {
             << "not thinned";
         EXPECT_EQ(EndsLabelled(chart.BottomAxis()), "");
         ASSERT_FALSE(labels.isEmpty());
-        EXPECT_EQ(labels.front(), QString::fromLatin1(c.First));
+        EXPECT_EQ(labels.front(), QString::fromLatin1(c.First))
+            << labels.join(QStringLiteral(" ")).toStdString();
         if (c.Last != nullptr) {
-            EXPECT_EQ(labels.back(), QString::fromLatin1(c.Last));
+            EXPECT_EQ(labels.back(), QString::fromLatin1(c.Last))
+                << labels.join(QStringLiteral(" ")).toStdString();
         }
     }
 }
