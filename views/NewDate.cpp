@@ -8,6 +8,7 @@
 #include "platform/ui/LogText.h"
 #include "reader/LoadedLog.h"
 #include "reader/TimeAxis.h"
+#include "views/FormControls.h"
 #include "views/Profile.h"
 
 #include <QLineEdit>
@@ -24,31 +25,11 @@ namespace {
 constexpr int BaseHeight = 304;
 constexpr int BaseWidth = 541;
 
-TLabel* MakeLabel(QWidget* form, const char* name, const char* caption, QPoint position) {
-    auto* label = new TLabel(QString::fromLatin1(caption), form);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* form, const char* name, QRect geometry) {
-    auto* edit = new QLineEdit(form);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
-    return edit;
-}
-
 TButton* MakeButton(QWidget* form, const char* name, const char* caption, QRect geometry) {
     auto* button = new TButton(QString::fromLatin1(caption), form);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     return button;
-}
-
-void SetLabelText(TLabel& label, const QString& text) {
-    label.setText(text);
-    label.adjustSize();
 }
 
 // Year, month, day and hour, compared in that order; the hour is 0 when the file has none.

@@ -12,6 +12,7 @@
 #include "platform/ui/ScopedWindow.h"
 #include "platform/ui/SpinEdit.h"
 #include "reader/NiceAxisRange.h"
+#include "views/FormControls.h"
 #include "views/NewDate.h"
 #include "views/ProfileChartLayout.h"
 
@@ -36,25 +37,10 @@ TButton* MakeButton(TProfileForm* form, const char* name, const char* caption, Q
     return button;
 }
 
-TLabel* MakeLabel(QWidget* form, const char* name, const char* caption, QPoint position) {
-    auto* label = new TLabel(QString::fromLatin1(caption), form);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
-
 QLineEdit* MakeDateEdit(QWidget* form, const char* name, QRect geometry) {
-    auto* edit = new QLineEdit(form);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
+    QLineEdit* edit = MakeEdit(form, name, geometry);
     edit->setReadOnly(true);
     return edit;
-}
-
-void SetLabelText(TLabel& label, const QString& text) {
-    label.setText(text);
-    label.adjustSize();
 }
 
 // Appends a month, day or hour after a "-"; one of one character gets a "0" in front.

@@ -6,32 +6,18 @@
 #include "platform/ui/MainMenu.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/OpenDialog.h"
+#include "tests/support/LogLine.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <QFileDialog>
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace svo::test {
-
-// One line of TAB-separated fields with its CR LF.
-inline std::string Line(std::initializer_list<std::string_view> fields) {
-    std::string line;
-    bool first = true;
-    for (std::string_view field : fields) {
-        if (!first) {
-            line += '\t';
-        }
-        first = false;
-        line += field;
-    }
-    return line + "\r\n";
-}
 
 // A daily log over three years with two variables; Temp has no unit.
 inline std::string RainLog() {

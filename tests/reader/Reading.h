@@ -3,29 +3,15 @@
 #include "platform/runtime/Conversions.h"
 #include "reader/ReadLogFile.h"
 #include "reader/TimeAxis.h"
+#include "tests/support/LogLine.h"
 #include "tests/support/MemoryAxis.h"
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace svo::test {
-
-// One line of TAB-separated fields with its CR LF.
-inline std::string Line(std::initializer_list<std::string_view> fields) {
-    std::string line;
-    bool first = true;
-    for (std::string_view field : fields) {
-        if (!first) {
-            line += '\t';
-        }
-        first = false;
-        line += field;
-    }
-    return line + "\r\n";
-}
 
 // The reports as the main window gets them, each with what the table showed at that moment. With an
 // axis, the last-line report presents the file as the main window does: the time scale, the first plot

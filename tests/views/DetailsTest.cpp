@@ -12,6 +12,9 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -35,6 +38,13 @@ std::string FractionsFile(std::string_view dryMatterUnit, std::string_view nitro
            Line({"2001", "3", "21", "0", "50", "60", "70", "80", "0.5", "0.25", "0.125", "1"});
 }
 
+// A small daily log of the four dry matter fractions in kg, under the names given, with the rows given.
+std::string SmallCropFile(const std::string& rows, const std::array<std::string_view, 4>& names = {
+                                                       "WDead", "WLeaf", "WStem", "WSOrg"}) {
+    return "Crop\r\n-----\r\n" + Line({"year", "month", "mday", names[0], names[1], names[2], names[3]}) +
+           Line({"-", "-", "-", "kg", "kg", "kg", "kg"}) + rows;
+}
+
 std::vector<double> Ys(const TChartSeries& series) {
     std::vector<double> ys;
     for (int i = 0; i < series.Count(); ++i) {
@@ -52,66 +62,40 @@ std::vector<double> Xs(const TChartSeries& series) {
 }
 
 TEST(DetailsView, FillsBothVariantsWithCumulativeCurvesAndAxes) {
+    // What each variant draws from FractionsFile, whatever its units.
+    struct Curves {
+        const char* Caption;
+        const char* ChartTitle;
+        std::vector<double> Dead, DeadLeaf, DeadLeafStem, Total;
+        AxisRange ValueAxis;
+    };
+    const Curves dryMatter{"Dry Matter of crop fractions in file: /data/crop.Vlf",
+                           "DM of crop fractions",
+                           {10, 100, 50},
+                           {30, 600, 110},
+                           {60, 1600, 180},
+                           {100, 4715, 260},
+                           {0, 5000, 500}};
+    const Curves nitrogen{"Nitrogen content of crop fractions in file: /data/crop.Vlf",
+                          "N content of crop fractions",
+                          {1, 5, 0.5},
+                          {3, 15, 0.75},
+                          {6, 35, 0.875},
+                          {10, 47, 1.875},
+                          {0, 50, 5}};
     struct Case {
         const char* Name;
         TCropFractionKind Kind;
         const char* DryMatterUnit;
         const char* NitrogenUnit;
-        const char* Caption;
-        const char* ChartTitle;
-        std::vector<double> Dead, DeadLeaf, DeadLeafStem, Total;
-        AxisRange ValueAxis;
+        const Curves& Expected;
         const char* ValueTitle;
     };
     const Case cases[] = {
-        {"dry matter, unit kept",
-         TCropFractionKind::DryMatter,
-         "kg/ha",
-         "none",
-         "Dry Matter of crop fractions in file: /data/crop.Vlf",
-         "DM of crop fractions",
-         {10, 100, 50},
-         {30, 600, 110},
-         {60, 1600, 180},
-         {100, 4715, 260},
-         {0, 5000, 500},
-         "kg/ha"},
-        {"nitrogen, unit none shows no unit",
-         TCropFractionKind::Nitrogen,
-         "kg/ha",
-         "none",
-         "Nitrogen content of crop fractions in file: /data/crop.Vlf",
-         "N content of crop fractions",
-         {1, 5, 0.5},
-         {3, 15, 0.75},
-         {6, 35, 0.875},
-         {10, 47, 1.875},
-         {0, 50, 5},
-         ""},
-        {"nitrogen, unit None is a unit",
-         TCropFractionKind::Nitrogen,
-         "kg/ha",
-         "None",
-         "Nitrogen content of crop fractions in file: /data/crop.Vlf",
-         "N content of crop fractions",
-         {1, 5, 0.5},
-         {3, 15, 0.75},
-         {6, 35, 0.875},
-         {10, 47, 1.875},
-         {0, 50, 5},
-         "None"},
-        {"dry matter, unit none",
-         TCropFractionKind::DryMatter,
-         "none",
-         "g",
-         "Dry Matter of crop fractions in file: /data/crop.Vlf",
-         "DM of crop fractions",
-         {10, 100, 50},
-         {30, 600, 110},
-         {60, 1600, 180},
-         {100, 4715, 260},
-         {0, 5000, 500},
-         ""},
+        {"dry matter, unit kept", TCropFractionKind::DryMatter, "kg/ha", "none", dryMatter, "kg/ha"},
+        {"nitrogen, unit none shows no unit", TCropFractionKind::Nitrogen, "kg/ha", "none", nitrogen, ""},
+        {"nitrogen, unit None is a unit", TCropFractionKind::Nitrogen, "kg/ha", "None", nitrogen, "None"},
+        {"dry matter, unit none", TCropFractionKind::DryMatter, "none", "g", dryMatter, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -119,12 +103,12 @@ TEST(DetailsView, FillsBothVariantsWithCumulativeCurvesAndAxes) {
         TDetailsForm form(Screen1024);
         form.Fill(c.Kind, {file.Log, Screen1024, QStringLiteral("/data/crop.Vlf")});
 
-        EXPECT_EQ(form.windowTitle(), QString::fromLatin1(c.Caption));
-        EXPECT_EQ(form.Chart1->Title().Text(), QStringList{QString::fromLatin1(c.ChartTitle)});
-        EXPECT_EQ(Ys(*form.Series1), c.Dead);
-        EXPECT_EQ(Ys(*form.Series2), c.DeadLeaf);
-        EXPECT_EQ(Ys(*form.Series3), c.DeadLeafStem);
-        EXPECT_EQ(Ys(*form.Series4), c.Total);
+        EXPECT_EQ(form.windowTitle(), QString::fromLatin1(c.Expected.Caption));
+        EXPECT_EQ(form.Chart1->Title().Text(), QStringList{QString::fromLatin1(c.Expected.ChartTitle)});
+        EXPECT_EQ(Ys(*form.Series1), c.Expected.Dead);
+        EXPECT_EQ(Ys(*form.Series2), c.Expected.DeadLeaf);
+        EXPECT_EQ(Ys(*form.Series3), c.Expected.DeadLeafStem);
+        EXPECT_EQ(Ys(*form.Series4), c.Expected.Total);
         const std::vector<double> days{DayCoordinate(1, 0), DayCoordinate(11, 12), DayCoordinate(21, 0)};
         for (TLineSeries* series :
              {form.Series1.data(), form.Series2.data(), form.Series3.data(), form.Series4.data()}) {
@@ -132,9 +116,9 @@ TEST(DetailsView, FillsBothVariantsWithCumulativeCurvesAndAxes) {
         }
 
         const TChartAxis& left = form.Chart1->LeftAxis();
-        EXPECT_EQ(left.Minimum(), c.ValueAxis.Minimum);
-        EXPECT_EQ(left.Maximum(), c.ValueAxis.Maximum);
-        EXPECT_EQ(left.Increment(), c.ValueAxis.Increment);
+        EXPECT_EQ(left.Minimum(), c.Expected.ValueAxis.Minimum);
+        EXPECT_EQ(left.Maximum(), c.Expected.ValueAxis.Maximum);
+        EXPECT_EQ(left.Increment(), c.Expected.ValueAxis.Increment);
         EXPECT_EQ(left.TitleCaption(), QString::fromLatin1(c.ValueTitle));
         const TChartAxis& bottom = form.Chart1->BottomAxis();
         EXPECT_EQ(bottom.Minimum(), file.Log.TimeAxisMin);
@@ -184,10 +168,8 @@ TEST(DetailsView, TimeAxisFollowsTheMainWindowsFields) {
 
 TEST(DetailsView, NegativeYearsArePlacedAtTheirOwnYears) {
     // Years held as unsigned 16-bit parts would land near 65535, far off the axis.
-    LoadedText file(
-        "Crop\r\n-----\r\n" + Line({"year", "month", "mday", "WDead", "WLeaf", "WStem", "WSOrg"}) +
-        Line({"-", "-", "-", "kg", "kg", "kg", "kg"}) + Line({"-20", "1", "1", "1", "1", "1", "1"}) +
-        Line({"-12", "7", "1", "2", "2", "2", "2"}));
+    LoadedText file(SmallCropFile(Line({"-20", "1", "1", "1", "1", "1", "1"}) +
+                                  Line({"-12", "7", "1", "2", "2", "2", "2"})));
     TDetailsForm form(Screen1024);
     form.Fill(TCropFractionKind::DryMatter, {file.Log, Screen1024, QString()});
     ASSERT_EQ(file.Log.TimeScale, 1);
@@ -199,10 +181,9 @@ TEST(DetailsView, NegativeYearsArePlacedAtTheirOwnYears) {
 }
 
 TEST(DetailsView, FractionNamesInAnotherLetterCaseReadTheirOwnColumns) {
-    LoadedText file(
-        "Crop\r\n-----\r\n" + Line({"year", "month", "mday", "wdead", "wleaf", "wstem", "wsorg"}) +
-        Line({"-", "-", "-", "kg", "kg", "kg", "kg"}) + Line({"2001", "1", "1", "1", "2", "4", "8"}) +
-        Line({"2001", "1", "2", "10", "20", "40", "80"}));
+    LoadedText file(SmallCropFile(Line({"2001", "1", "1", "1", "2", "4", "8"}) +
+                                      Line({"2001", "1", "2", "10", "20", "40", "80"}),
+                                  {"wdead", "wleaf", "wstem", "wsorg"}));
     ASSERT_TRUE(file.Log.HasTotalDM);
     TDetailsForm form(Screen1024);
     form.Fill(TCropFractionKind::DryMatter, {file.Log, Screen1024, QString()});
@@ -224,11 +205,8 @@ TEST(DetailsView, ValueAxisFromZeroToTheLargestTotal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        LoadedText file("Crop\r\n-----\r\n" +
-                        Line({"year", "month", "mday", "WDead", "WLeaf", "WStem", "WSOrg"}) +
-                        Line({"-", "-", "-", "kg", "kg", "kg", "kg"}) +
-                        Line({"2001", "1", "1", "0", "0", "0", c.Totals[0]}) +
-                        Line({"2001", "1", "2", "0", "0", "0", c.Totals[1]}));
+        LoadedText file(SmallCropFile(Line({"2001", "1", "1", "0", "0", "0", c.Totals[0]}) +
+                                      Line({"2001", "1", "2", "0", "0", "0", c.Totals[1]})));
         TDetailsForm form(Screen1024);
         form.Fill(TCropFractionKind::DryMatter, {file.Log, Screen1024, QString()});
         EXPECT_EQ(form.Chart1->LeftAxis().Minimum(), c.Expected.Minimum);
@@ -238,9 +216,7 @@ TEST(DetailsView, ValueAxisFromZeroToTheLargestTotal) {
 }
 
 TEST(DetailsView, EveryTotalNegativeReportsTheErrorAndShowsNoWindow) {
-    LoadedText file(
-        "Crop\r\n-----\r\n" + Line({"year", "month", "mday", "WDead", "WLeaf", "WStem", "WSOrg"}) +
-        Line({"-", "-", "-", "kg", "kg", "kg", "kg"}) + Line({"2001", "1", "1", "-1", "-1", "-1", "-1"}));
+    LoadedText file(SmallCropFile(Line({"2001", "1", "1", "-1", "-1", "-1", "-1"})));
     bool shown = false;
     QTimer::singleShot(0, [&] { shown = DetailsForm != nullptr && DetailsForm->isVisible(); });
     try {

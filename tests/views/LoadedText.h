@@ -4,28 +4,14 @@
 #include "platform/runtime/FileBuffer.h"
 #include "reader/ReadLogFile.h"
 #include "reader/TimeAxis.h"
+#include "tests/support/LogLine.h"
 
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace svo::test {
-
-// One line of TAB-separated fields with its CR LF.
-inline std::string Line(std::initializer_list<std::string_view> fields) {
-    std::string line;
-    bool first = true;
-    for (std::string_view field : fields) {
-        if (!first) {
-            line += '\t';
-        }
-        first = false;
-        line += field;
-    }
-    return line + "\r\n";
-}
 
 // A log file read as the main window reads it, time axis included, as the views find it.
 class LoadedText : private LogReports {

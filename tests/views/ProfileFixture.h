@@ -22,13 +22,6 @@ struct ProfileRow {
 
 inline std::string ProfileFile(bool withHour, const std::vector<std::string>& depths, std::string_view unit,
                                const std::vector<ProfileRow>& rows) {
-    auto join = [](const std::vector<std::string>& fields) {
-        std::string line;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            line += (i == 0 ? "" : "\t") + fields[i];
-        }
-        return line + "\r\n";
-    };
     std::vector<std::string> names{"year", "month", "mday"};
     std::vector<std::string> units{"-", "-", "-"};
     if (withHour) {
@@ -39,11 +32,11 @@ inline std::string ProfileFile(bool withHour, const std::vector<std::string>& de
         names.push_back("Theta @ -" + depth);
         units.emplace_back(unit);
     }
-    std::string text = "Profile\r\n-----\r\n" + join(names) + join(units);
+    std::string text = "Profile\r\n-----\r\n" + Line(names) + Line(units);
     for (const ProfileRow& row : rows) {
         std::vector<std::string> fields = row.Date;
         fields.insert(fields.end(), row.Values.begin(), row.Values.end());
-        text += join(fields);
+        text += Line(fields);
     }
     return text;
 }
