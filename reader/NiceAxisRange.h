@@ -8,6 +8,7 @@ struct AxisRange {
     double Minimum = 0;
     double Maximum = 0;
     double Increment = 0;
+    bool operator==(const AxisRange&) const = default;
 };
 
 // A range whose ends are multiples of a step of 1, 2 or 5 times a power of ten, covering the data in at

@@ -14,27 +14,22 @@
 
 #include <array>
 
-namespace svo::test {
-namespace {
+namespace svo {
 
-struct Range {
-    double Minimum;
-    double Maximum;
-    double Increment;
-    bool operator==(const Range&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Range& range) {
+// Beside the type, where the test's failure messages find it.
+std::ostream& operator<<(std::ostream& out, const AxisRange& range) {
     return out << "[" << range.Minimum << ", " << range.Maximum << " by " << range.Increment << "]";
 }
 
-Range RangeOf(const TChartAxis& axis) {
+namespace test {
+namespace {
+
+AxisRange RangeOf(const TChartAxis& axis) {
     return {axis.Minimum(), axis.Maximum(), axis.Increment()};
 }
 
-Range Nice(double low, double high) {
-    const AxisRange range = NiceAxisRange(10, low, high);
-    return {range.Minimum, range.Maximum, range.Increment};
+AxisRange Nice(double low, double high) {
+    return NiceAxisRange(10, low, high);
 }
 
 // Rain in mm, Temp without unit ("none"), Wind with the unit text "None", over three years.
@@ -89,8 +84,8 @@ TEST_F(MainChartTest, ValueAxisFollowsTheTrackersOfEachUse) {
     const struct {
         const char* Name;
         std::array<const char*, 3> Values;
-        Range FirstPlot;
-        Range Change;
+        AxisRange FirstPlot;
+        AxisRange Change;
     } cases[] = {
         {"600,000 to 900,000", {"600000", "900000", "750000"}, Nice(600000, 900000), Nice(500000, 900000)},
         {"-900,000 to -600,000",
@@ -119,9 +114,9 @@ TEST_F(MainChartTest, ValueAxisFollowsTheTrackersOfEachUse) {
 
 TEST_F(MainChartTest, TheTimeAxisIsSetOncePerFile) {
     Load(UnitsLog());
-    const Range years = RangeOf(Chart().BottomAxis());
+    const AxisRange years = RangeOf(Chart().BottomAxis());
     EXPECT_EQ(Chart().BottomAxis().TitleCaption(), QStringLiteral("Year"));
-    EXPECT_EQ(years, (Range{2000, 2004, 1}));
+    EXPECT_EQ(years, (AxisRange{2000, 2004, 1}));
     Choose(QStringLiteral("Temp"));
     EXPECT_EQ(RangeOf(Chart().BottomAxis()), years);
 
@@ -129,7 +124,7 @@ TEST_F(MainChartTest, TheTimeAxisIsSetOncePerFile) {
                                          Line({"-", "-", "-", "mm"}) + Line({"2001", "3", "1", "1"}) +
                                          Line({"2001", "3", "31", "2"})));
     EXPECT_EQ(Chart().BottomAxis().TitleCaption(), QStringLiteral("Day ( 2001 , 3 )"));
-    EXPECT_EQ(RangeOf(Chart().BottomAxis()), (Range{0, 30, 5}));
+    EXPECT_EQ(RangeOf(Chart().BottomAxis()), (AxisRange{0, 30, 5}));
     EXPECT_EQ(form->Log.TimeScale, 3);
 }
 
@@ -159,8 +154,8 @@ TEST_F(MainChartTest, ZoomOutAfterAChangeOfVariableGivesBackTheRangesBeforeTheZo
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     Chart().replot();
-    const Range time = RangeOf(Chart().BottomAxis());
-    const Range rain = RangeOf(Chart().LeftAxis());
+    const AxisRange time = RangeOf(Chart().BottomAxis());
+    const AxisRange rain = RangeOf(Chart().LeftAxis());
 
     // Before any zoom, and twice in a row, nothing moves.
     form->UnZoomButton->Click();
@@ -209,7 +204,7 @@ TEST_F(MainChartTest, AFailingChangeKeepsTheEarlierTitlesAndRange) {
         "-\r\n" + Line({"year", "month", "mday", "Rain", "Gaps"}) + Line({"-", "-", "-", "mm", "mm"});
     Load(head + Line({"2000", "1", "1", "1", "1"}) + Line({"2001", "1", "1", "2", ""}) +
          Line({"2002", "1", "1", "3", "3"}));
-    const Range rain = RangeOf(Chart().LeftAxis());
+    const AxisRange rain = RangeOf(Chart().LeftAxis());
     WindowWatcher<TMomentForm> waits;
     Choose(QStringLiteral("Gaps"));
     EXPECT_EQ(BoxTexts(), std::vector<QString>{"'' is not a valid floating point value."});
@@ -252,7 +247,7 @@ TEST_F(MainChartTest, AChangePlacesEveryRowWhereTheFirstPlotDid) {
 // A text that names no column changes nothing of the chart, though the wait window comes and goes.
 TEST_F(MainChartTest, ATextThatNamesNoColumnLeavesTheChartAsItWas) {
     Load(UnitsLog());
-    const Range rain = RangeOf(Chart().LeftAxis());
+    const AxisRange rain = RangeOf(Chart().LeftAxis());
     const int points = form->MainSeries().Count();
     WindowWatcher<TMomentForm> waits;
     for (const char* text : {"Rai", "rain", "", "Rain ", "Total DM"}) {
@@ -313,4 +308,5 @@ TEST_F(MainChartTest, ADeletedSeriesComesBackWithTheNextPlot) {
 }
 
 } // namespace
-} // namespace svo::test
+} // namespace test
+} // namespace svo

@@ -1,5 +1,6 @@
 #include "mainwindow/MainChartLayout.h"
 #include "platform/chart/Chart.h"
+#include "reader/NiceAxisRange.h"
 #include "views/ProfileChartLayout.h"
 
 #include <QImage>
@@ -7,12 +8,6 @@
 
 namespace svo::test {
 namespace {
-
-struct Range {
-    double Minimum;
-    double Maximum;
-    double Increment;
-};
 
 QImage Render(TChart& chart) {
     chart.setViewport(QRect(0, 0, 900, 500));
@@ -53,8 +48,8 @@ TEST(ChartLayoutFrame, FrameLiesOnTheAxisLinesAndTheirEndTicks) {
         const char* Name;
         void (*Apply)(TChart&);
         bool AxisAtTop;
-        Range Across;
-        Range Down;
+        AxisRange Across;
+        AxisRange Down;
     };
     const Case cases[] = {
         {"main chart, bottom and left axes", ApplyMainChartLayout, false, {1990, 2000, 1}, {0, 5000, 500}},
