@@ -179,9 +179,10 @@ constexpr std::size_t KeptTabs = std::size_t{1} << 16;
 LogTable::LogTable() : arena_(std::make_unique<Arena>(budget_)) {}
 LogTable::~LogTable() = default;
 
-// Grows items to hold extra more, charging the budget. Doubles as a vector would, but never past what
-// the budget can still give, since the old items are held while they are copied. Out of line, so
-// that the check on every row stays small.
+// Grows items to hold extra more, charging the budget. Doubles as a vector would, but takes at most
+// half of what the budget has left beyond the room needed, so that one store's growth never starves
+// the others; the old items are held while they are copied. Out of line, so that the check on every
+// row stays small.
 template <class Vector> void LogTable::MakeRoom(Vector& items, std::size_t extra) {
     const std::size_t needed = items.size() + extra;
     if (needed > items.capacity()) [[unlikely]] {
@@ -195,7 +196,8 @@ template <class Vector> void LogTable::Grow(Vector& items, std::size_t needed) {
     if (needed > affordable) {
         budget_.Exceeded();
     }
-    const std::size_t grown = std::max(needed, std::min(items.capacity() * 2, affordable));
+    const std::size_t grown =
+        std::max(needed, std::min(items.capacity() * 2, needed + (affordable - needed) / 2));
     budget_.Grow(items.capacity() * itemSize, grown * itemSize);
     items.reserve(grown);
 }
@@ -404,49 +406,189 @@ int LogTable::SetRowFromLine(int row, std::string_view line) {
     return static_cast<int>(fieldCount);
 }
 
-std::size_t LogTable::LengthBytes(std::string_view line) {
-    std::size_t fieldCount = 1;
-    std::size_t longest = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        if (i == line.size() || line[i] == TAB) {
-            longest = std::max(longest, i - start);
-            start = i + 1;
-            fieldCount += i < line.size() ? 1 : 0;
-        }
+namespace {
+
+std::size_t VarintBytes(std::uint64_t value) {
+    std::size_t bytes = 1;
+    for (; value >= 0x80; value >>= 7) {
+        ++bytes;
     }
-    std::size_t header = 1;
-    for (std::uint64_t value = std::uint64_t{fieldCount} << 1; value >= 0x80; value >>= 7) {
-        ++header;
-    }
-    const bool narrow = fieldCount <= NarrowFieldLimit && longest < NarrowLengthLimit;
-    return header + (narrow ? fieldCount : 8 * (fieldCount + 1));
+    return bytes;
 }
 
-void LogTable::ReserveRows(std::size_t rowCount, std::size_t lengthBytes, std::span<const int> cellColumns) {
+// What SetRowFromLine stores for the lengths of a line of fieldCount fields whose longest field has
+// longest characters.
+std::size_t StoredLengthBytes(std::size_t fieldCount, std::size_t longest) {
+    const bool narrow = fieldCount <= NarrowFieldLimit && longest < NarrowLengthLimit;
+    const std::uint64_t header = (std::uint64_t{fieldCount} << 1) | (narrow ? 0 : 1);
+    return VarintBytes(header) + (narrow ? fieldCount : 8 * (fieldCount + 1));
+}
+
+// Chunks in a row without a TAB or CR from which a line is measured field by field: a field of
+// NarrowLengthLimit characters or more covers at least this many whole chunks.
+constexpr unsigned LongFieldChunks = (NarrowLengthLimit - 30) / 16;
+
+struct ChunkMasks {
+    unsigned Tabs;
+    unsigned Crs;
+    unsigned Lfs;
+};
+
+ChunkMasks MasksOf(const char* chunk) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk));
+    return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(TAB)))),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(CR)))),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(LF))))};
+#else
+    ChunkMasks masks{0, 0, 0};
+    for (unsigned i = 0; i < 16; ++i) {
+        masks.Tabs |= unsigned{chunk[i] == TAB} << i;
+        masks.Crs |= unsigned{chunk[i] == CR} << i;
+        masks.Lfs |= unsigned{chunk[i] == LF} << i;
+    }
+    return masks;
+#endif
+}
+
+// The rows' need, gathered line by line.
+class RowsMeasure {
+public:
+    explicit RowsMeasure(LogTable::RowsNeed& need) : need_(need) {}
+
+    // A line whose fields all are shorter than NarrowLengthLimit and that holds no LF.
+    void PlainLine(std::size_t length, std::size_t tabs) {
+        Add(tabs + 1, 0);
+        need_.LongestLine = std::max(need_.LongestLine, length);
+    }
+    // Any line, measured field by field as SetRowFromLine splits it: LFs are dropped.
+    void MeasuredLine(std::string_view line) {
+        std::size_t fieldCount = 1;
+        std::size_t longest = 0;
+        std::size_t length = 0;
+        std::size_t lfCount = 0;
+        for (char c : line) {
+            if (c == TAB) {
+                longest = std::max(longest, length);
+                length = 0;
+                ++fieldCount;
+            } else if (c == LF) {
+                ++lfCount;
+            } else {
+                ++length;
+            }
+        }
+        Add(fieldCount, std::max(longest, length));
+        need_.LongestLine = std::max(need_.LongestLine, line.size());
+        if (lfCount > 0) {
+            need_.CopiedBytes += line.size() - lfCount;
+            ++need_.CopiedLines;
+        }
+    }
+
+private:
+    void Add(std::size_t fieldCount, std::size_t longest) {
+        ++need_.Rows;
+        need_.LengthBytes += StoredLengthBytes(fieldCount, longest);
+        need_.MostFields = std::max(need_.MostFields, fieldCount);
+    }
+
+    LogTable::RowsNeed& need_;
+};
+
+} // namespace
+
+LogTable::RowsNeed LogTable::MeasureRows(std::string_view text) {
+    RowsNeed need;
+    RowsMeasure measure(need);
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    std::size_t lineStart = 0;
+    std::size_t tabs = 0;     // in the line so far
+    bool measured = false;    // the line holds an LF or perhaps a long field: measure it field by field
+    unsigned plainChunks = 0; // whole chunks in a row without a TAB or CR
+    for (std::size_t i = 0; i < size; i += 16) {
+        char padded[16] = {};
+        const char* chunk = data + i;
+        if (size - i < 16) {
+            std::memcpy(padded, chunk, size - i);
+            chunk = padded;
+        }
+        const ChunkMasks masks = MasksOf(chunk);
+        unsigned events = masks.Crs | masks.Lfs;
+        if (events == 0) [[likely]] {
+            tabs += static_cast<std::size_t>(__builtin_popcount(masks.Tabs));
+            plainChunks = masks.Tabs == 0 ? plainChunks + 1 : 0;
+            measured = measured || plainChunks >= LongFieldChunks;
+            continue;
+        }
+        unsigned tabMask = masks.Tabs;
+        while (events != 0) {
+            const unsigned bit = static_cast<unsigned>(__builtin_ctz(events));
+            const std::size_t at = i + bit;
+            const unsigned before = (1u << bit) - 1;
+            tabs += static_cast<std::size_t>(__builtin_popcount(tabMask & before));
+            tabMask &= ~before;
+            if ((masks.Crs >> bit) & 1) {
+                if (measured) {
+                    measure.MeasuredLine({data + lineStart, at - lineStart});
+                } else {
+                    measure.PlainLine(at - lineStart, tabs);
+                }
+                lineStart = at + 1;
+                tabs = 0;
+                measured = false;
+            } else if (at == lineStart && at > 0 && data[at - 1] == CR) {
+                lineStart = at + 1; // the LF of a CR LF line end
+            } else {
+                measured = true;
+            }
+            events &= events - 1;
+        }
+        tabs += static_cast<std::size_t>(__builtin_popcount(tabMask));
+        plainChunks = (masks.Tabs | masks.Crs) == 0 ? plainChunks + 1 : 0;
+        measured = measured || plainChunks >= LongFieldChunks;
+    }
+    if (lineStart < size) {
+        if (measured) {
+            measure.MeasuredLine({data + lineStart, size - lineStart});
+        } else {
+            measure.PlainLine(size - lineStart, tabs);
+        }
+    }
+    return need;
+}
+
+void LogTable::ReserveRows(const RowsNeed& need, std::span<const int> cellColumns, std::size_t cellBytes) {
     std::vector<std::vector<std::uint64_t, LargeAllocator<std::uint64_t>>*> cells;
-    // Only these columns: every profile column owns its name, and a row of room in each would be far
-    // more than the file.
     for (int col : cellColumns) {
         if (col >= 0 && static_cast<std::size_t>(col) < ownedCells_.size()) {
             cells.push_back(&ownedCells_[static_cast<std::size_t>(col)]);
         }
     }
-    // A guess larger than the budget can give is likely wrong (blank lines at the start): it takes
-    // at most half of what is left, and the stores grow from there if the rows need it.
+    // The header of a row's lengths is reserved at its widest while the row is written.
+    constexpr std::size_t HeaderSlack = 10;
+    const std::size_t lengthBytes = need.LengthBytes + HeaderSlack;
+    // The scratch for the TABs of the widest line, and the arena: the lines copied without their
+    // LFs (with room for a long length) and the cells written in each row.
+    const std::size_t scratch =
+        sizeof(std::size_t) * (std::min(need.LongestLine, KeptTabs) + need.MostFields + 4);
+    const std::size_t texts = need.CopiedBytes + need.CopiedLines * sizeof(std::uint64_t) +
+                              cellColumns.size() * need.Rows * cellBytes;
+    // The arena's last block is partly empty.
+    const std::size_t arena = texts + std::min<std::size_t>(texts, Arena::BlockSize);
     const long double wanted =
-        static_cast<long double>(rowCount) * static_cast<long double>(sizeof(RowLine) + 8 * cells.size()) +
-        static_cast<long double>(lengthBytes);
-    const long double left = static_cast<long double>(budget_.Left());
-    if (wanted > left) {
-        const long double share = left / 2 / wanted;
-        rowCount = static_cast<std::size_t>(static_cast<long double>(rowCount) * share);
-        lengthBytes = static_cast<std::size_t>(static_cast<long double>(lengthBytes) * share);
+        static_cast<long double>(need.Rows) * static_cast<long double>(sizeof(RowLine) + 8 * cells.size()) +
+        static_cast<long double>(lengthBytes) + static_cast<long double>(scratch) +
+        static_cast<long double>(arena);
+    if (wanted > static_cast<long double>(budget_.Left())) {
+        budget_.Exceeded();
     }
-    ReserveExactly(rowLines_, rowLines_.size() + rowCount);
+    ReserveExactly(tabs_, std::min(need.LongestLine, KeptTabs) + 2);
+    ReserveExactly(rowLines_, rowLines_.size() + need.Rows);
     ReserveExactly(fieldLengths_, fieldLengths_.size() + lengthBytes);
     for (auto* column : cells) {
-        ReserveExactly(*column, column->size() + rowCount);
+        ReserveExactly(*column, column->size() + need.Rows);
     }
 }
 
