@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -428,28 +429,111 @@ std::size_t StoredLengthBytes(std::size_t fieldCount, std::size_t longest) {
 // NarrowLengthLimit characters or more covers at least this many whole chunks.
 constexpr unsigned LongFieldChunks = (NarrowLengthLimit - 30) / 16;
 
-struct ChunkMasks {
-    unsigned Tabs;
-    unsigned Crs;
-    unsigned Lfs;
-};
-
-ChunkMasks MasksOf(const char* chunk) {
-#if defined(__SSE2__)
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk));
-    return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(TAB)))),
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(CR)))),
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(LF))))};
-#else
-    ChunkMasks masks{0, 0, 0};
-    for (unsigned i = 0; i < 16; ++i) {
-        masks.Tabs |= unsigned{chunk[i] == TAB} << i;
-        masks.Crs |= unsigned{chunk[i] == CR} << i;
-        masks.Lfs |= unsigned{chunk[i] == LF} << i;
-    }
-    return masks;
-#endif
+unsigned Popcount16(unsigned bits) {
+    bits = bits - ((bits >> 1) & 0x5555u);
+    bits = (bits & 0x3333u) + ((bits >> 2) & 0x3333u);
+    bits = (bits + (bits >> 4)) & 0x0F0Fu;
+    return (bits + (bits >> 8)) & 0x1Fu;
 }
+
+// The TABs, CRs and LFs of 16 bytes. The TABs of chunks without a line end are counted in byte lanes
+// and added up only at the next line end, which keeps the pass at memory speed.
+class Chunk {
+public:
+    explicit Chunk(const char* bytes) {
+#if defined(__SSE2__)
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        tabs_ = _mm_cmpeq_epi8(chunk, _mm_set1_epi8(TAB));
+        crs_ = _mm_cmpeq_epi8(chunk, _mm_set1_epi8(CR));
+        lfs_ = _mm_cmpeq_epi8(chunk, _mm_set1_epi8(LF));
+#else
+        for (unsigned i = 0; i < 16; ++i) {
+            tabs_ |= unsigned{bytes[i] == TAB} << i;
+            crs_ |= unsigned{bytes[i] == CR} << i;
+            lfs_ |= unsigned{bytes[i] == LF} << i;
+        }
+#endif
+    }
+#if defined(__SSE2__)
+    unsigned LineEnds() const {
+        return Mask(_mm_or_si128(crs_, lfs_));
+    }
+    unsigned Separators() const {
+        return Mask(_mm_or_si128(tabs_, crs_));
+    }
+    unsigned Tabs() const {
+        return Mask(tabs_);
+    }
+    unsigned Crs() const {
+        return Mask(crs_);
+    }
+#else
+    unsigned LineEnds() const {
+        return crs_ | lfs_;
+    }
+    unsigned Separators() const {
+        return tabs_ | crs_;
+    }
+    unsigned Tabs() const {
+        return tabs_;
+    }
+    unsigned Crs() const {
+        return crs_;
+    }
+#endif
+
+    // Counts TABs of chunks without line ends.
+    class Counter {
+    public:
+        void Add(const Chunk& chunk) {
+#if defined(__SSE2__)
+            lanes_ = _mm_sub_epi8(lanes_, chunk.tabs_);
+            if (++chunks_ == 255) {
+                Flush();
+            }
+#else
+            total_ += Popcount16(chunk.tabs_);
+#endif
+        }
+        // The TABs added since the last call.
+        std::size_t Take() {
+            Flush();
+            return std::exchange(total_, 0);
+        }
+
+    private:
+        void Flush() {
+#if defined(__SSE2__)
+            if (chunks_ > 0) {
+                const __m128i sums = _mm_sad_epu8(lanes_, _mm_setzero_si128());
+                total_ += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                          static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+                lanes_ = _mm_setzero_si128();
+                chunks_ = 0;
+            }
+#endif
+        }
+#if defined(__SSE2__)
+        __m128i lanes_ = _mm_setzero_si128();
+        unsigned chunks_ = 0;
+#endif
+        std::size_t total_ = 0;
+    };
+
+private:
+#if defined(__SSE2__)
+    static unsigned Mask(__m128i bytes) {
+        return static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    }
+    __m128i tabs_;
+    __m128i crs_;
+    __m128i lfs_;
+#else
+    unsigned tabs_ = 0;
+    unsigned crs_ = 0;
+    unsigned lfs_ = 0;
+#endif
+};
 
 // The rows' need, gathered line by line.
 class RowsMeasure {
@@ -461,8 +545,8 @@ public:
         Add(tabs + 1, 0);
         need_.LongestLine = std::max(need_.LongestLine, length);
     }
-    // Any line, measured field by field as SetRowFromLine splits it: LFs are dropped.
-    void MeasuredLine(std::string_view line) {
+    // Any line, measured field by field as SetRowFromLine splits it: LFs are dropped. Returns its TABs.
+    std::size_t MeasuredLine(std::string_view line) {
         std::size_t fieldCount = 1;
         std::size_t longest = 0;
         std::size_t length = 0;
@@ -484,7 +568,19 @@ public:
             need_.CopiedBytes += line.size() - lfCount;
             ++need_.CopiedLines;
         }
+        return fieldCount - 1;
     }
+    // Lines shorter than ShortLine without an LF: narrow rows of fewer than 64 fields, one byte of
+    // header and one a field, counted together from all their TABs.
+    void ShortLines(std::size_t count, std::size_t tabs) {
+        if (count > 0) {
+            need_.Rows += count;
+            need_.LengthBytes += 2 * count + tabs;
+            need_.MostFields = std::max(need_.MostFields, ShortLine);
+            need_.LongestLine = std::max(need_.LongestLine, ShortLine);
+        }
+    }
+    static constexpr std::size_t ShortLine = 62;
 
 private:
     void Add(std::size_t fieldCount, std::size_t longest) {
@@ -504,58 +600,103 @@ LogTable::RowsNeed LogTable::MeasureRows(std::string_view text) {
     const char* data = text.data();
     const std::size_t size = text.size();
     std::size_t lineStart = 0;
-    std::size_t tabs = 0;     // in the line so far
+    std::size_t tabs = 0;    // in the line, up to the chunks still in the counter
+    std::size_t allTabs = 0; // in the text, up to the chunks still in the counter
+    std::size_t ownTabs = 0; // in the lines measured on their own
+    std::size_t shortLines = 0;
+    Chunk::Counter counter;
     bool measured = false;    // the line holds an LF or perhaps a long field: measure it field by field
     unsigned plainChunks = 0; // whole chunks in a row without a TAB or CR
-    for (std::size_t i = 0; i < size; i += 16) {
-        char padded[16] = {};
-        const char* chunk = data + i;
-        if (size - i < 16) {
-            std::memcpy(padded, chunk, size - i);
-            chunk = padded;
-        }
-        const ChunkMasks masks = MasksOf(chunk);
-        unsigned events = masks.Crs | masks.Lfs;
-        if (events == 0) [[likely]] {
-            tabs += static_cast<std::size_t>(__builtin_popcount(masks.Tabs));
-            plainChunks = masks.Tabs == 0 ? plainChunks + 1 : 0;
-            measured = measured || plainChunks >= LongFieldChunks;
-            continue;
-        }
-        unsigned tabMask = masks.Tabs;
-        while (events != 0) {
-            const unsigned bit = static_cast<unsigned>(__builtin_ctz(events));
-            const std::size_t at = i + bit;
-            const unsigned before = (1u << bit) - 1;
-            tabs += static_cast<std::size_t>(__builtin_popcount(tabMask & before));
-            tabMask &= ~before;
-            if ((masks.Crs >> bit) & 1) {
-                if (measured) {
-                    measure.MeasuredLine({data + lineStart, at - lineStart});
-                } else {
-                    measure.PlainLine(at - lineStart, tabs);
-                }
-                lineStart = at + 1;
-                tabs = 0;
-                measured = false;
-            } else if (at == lineStart && at > 0 && data[at - 1] == CR) {
-                lineStart = at + 1; // the LF of a CR LF line end
-            } else {
-                measured = true;
+    std::size_t i = 0;
+    bool longLines = true; // the last chunk held no line end: try whole blocks
+    for (; i < size; i += 16) {
+#if defined(__SSE2__)
+        // Blocks of 64 bytes without a line end and with a TAB in every 16 bytes are only counted.
+        while (longLines && i + 64 <= size) {
+            const Chunk chunks[4] = {Chunk(data + i), Chunk(data + i + 16), Chunk(data + i + 32),
+                                     Chunk(data + i + 48)};
+            const unsigned lineEnds =
+                chunks[0].LineEnds() | chunks[1].LineEnds() | chunks[2].LineEnds() | chunks[3].LineEnds();
+            if (lineEnds != 0 || chunks[0].Separators() == 0 || chunks[1].Separators() == 0 ||
+                chunks[2].Separators() == 0 || chunks[3].Separators() == 0) {
+                longLines = false;
+                break;
             }
-            events &= events - 1;
+            plainChunks = 0;
+            for (const Chunk& chunk : chunks) {
+                counter.Add(chunk);
+            }
+            i += 64;
         }
-        tabs += static_cast<std::size_t>(__builtin_popcount(tabMask));
-        plainChunks = (masks.Tabs | masks.Crs) == 0 ? plainChunks + 1 : 0;
-        measured = measured || plainChunks >= LongFieldChunks;
+        if (i >= size) {
+            break;
+        }
+#endif
+        {
+            char padded[16] = {};
+            const char* bytes = data + i;
+            if (size - i < 16) [[unlikely]] {
+                std::memcpy(padded, bytes, size - i);
+                bytes = padded;
+            }
+            const Chunk chunk(bytes);
+            unsigned events = chunk.LineEnds();
+            plainChunks = chunk.Separators() == 0 ? plainChunks + 1 : 0;
+            measured = measured || plainChunks >= LongFieldChunks;
+            if (events == 0) {
+                counter.Add(chunk);
+                longLines = true;
+                continue;
+            }
+            const std::size_t counted = counter.Take();
+            tabs += counted;
+            unsigned tabMask = chunk.Tabs();
+            allTabs += counted + Popcount16(tabMask);
+            const unsigned crMask = chunk.Crs();
+            while (events != 0) {
+                const unsigned bit = static_cast<unsigned>(__builtin_ctz(events));
+                const std::size_t at = i + bit;
+                const unsigned before = (1u << bit) - 1;
+                if ((crMask >> bit) & 1) {
+                    const std::size_t length = at - lineStart;
+                    if (measured) {
+                        ownTabs += measure.MeasuredLine({data + lineStart, length});
+                    } else if (length < RowsMeasure::ShortLine) {
+                        ++shortLines;
+                    } else {
+                        tabs += Popcount16(tabMask & before);
+                        measure.PlainLine(length, tabs);
+                        ownTabs += tabs;
+                    }
+                    lineStart = at + 1;
+                    tabs = 0;
+                    measured = false;
+                } else if (at == lineStart && at > 0 && data[at - 1] == CR) {
+                    lineStart = at + 1; // the LF of a CR LF line end
+                } else {
+                    tabs += Popcount16(tabMask & before);
+                    measured = true;
+                }
+                tabMask &= ~before;
+                events &= events - 1;
+            }
+            tabs += Popcount16(tabMask);
+        }
     }
     if (lineStart < size) {
+        const std::size_t counted = counter.Take();
+        tabs += counted;
+        allTabs += counted;
         if (measured) {
-            measure.MeasuredLine({data + lineStart, size - lineStart});
+            ownTabs += measure.MeasuredLine({data + lineStart, size - lineStart});
+        } else if (size - lineStart < RowsMeasure::ShortLine) {
+            ++shortLines;
         } else {
             measure.PlainLine(size - lineStart, tabs);
+            ownTabs += tabs;
         }
     }
+    measure.ShortLines(shortLines, allTabs - ownTabs);
     return need;
 }
 
