@@ -92,40 +92,52 @@ std::size_t NameEntryBytes(std::size_t length) {
 
 // What the names of a names line take once read: the lists, the table's row of names, and for a
 // profile file each display name and depth. Found before any of it is built.
-std::size_t NamesBytes(std::string_view line) {
-    std::vector<std::string_view> fields;
+// Calls visit with each field of line until it returns false.
+template <class Visit> void ForEachField(std::string_view line, Visit visit) {
     std::size_t start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        if (i == line.size() || line[i] == TAB) {
-            fields.push_back(line.substr(start, i - start));
-            start = i + 1;
+    for (;;) {
+        const std::size_t tab = line.find(TAB, start);
+        if (!visit(
+                line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start)) ||
+            tab == std::string_view::npos) {
+            return;
         }
+        start = tab + 1;
     }
-    bool profile = false;
-    for (std::string_view field : fields) {
+}
+
+// Counting stops past limit.
+std::size_t NamesBytes(std::string_view line, std::size_t limit) {
+    bool hasVariable = false;
+    bool allProfile = true;
+    ForEachField(line, [&](std::string_view field) {
         if (!IsDateName(field)) {
-            profile = field.find('@') != std::string_view::npos;
-            if (!profile) {
-                break;
-            }
+            hasVariable = true;
+            allProfile = field.find('@') != std::string_view::npos;
         }
-    }
+        return allProfile;
+    });
+    const bool profile = hasVariable && allProfile;
     // A display name is a few characters longer than the name as read.
     constexpr std::size_t DisplayGrowth = 8;
     constexpr std::size_t OwnedCellBytes = 64; // a column's own vector of references and its entry
-    std::size_t bytes = fields.size() * 3 * sizeof(std::string); // three lists reserve every entry
-    for (std::string_view field : fields) {
+    std::size_t bytes = 16;
+    ForEachField(line, [&](std::string_view field) {
         const std::size_t length =
             field.size() - static_cast<std::size_t>(std::count(field.begin(), field.end(), LF));
         const std::size_t shown = profile ? length + DisplayGrowth : length;
-        const std::size_t lists = IsDateName(field) ? 2 : 3;
-        bytes += lists * (NameEntryBytes(shown) - sizeof(std::string));
+        // Three lists reserve an entry for every name; each holds the name's text, the variables
+        // only those that are no date name.
+        bytes += 3 * sizeof(std::string) +
+                 (IsDateName(field) ? 2 : 3) * (NameEntryBytes(shown) - sizeof(std::string));
         if (profile) {
             bytes += NameEntryBytes(length) + OwnedCellBytes + shown;
         }
-    }
-    // Row 0 holds the names' lengths, and the TABs are found with a scratch of one entry each.
-    return bytes + fields.size() * (8 + sizeof(std::size_t)) + 16;
+        // Row 0 holds the names' lengths, and the TABs are found with a scratch of one entry each.
+        bytes += 8 + sizeof(std::size_t);
+        return bytes <= limit;
+    });
+    return bytes;
 }
 
 void ReadNames(TextFile& file, LoadedLog& log, std::size_t fileSize) {
@@ -136,7 +148,7 @@ void ReadNames(TextFile& file, LoadedLog& log, std::size_t fileSize) {
     // size rather than by the machine's.
     constexpr std::size_t NamesAllowance = std::size_t{48} << 20;
     const std::size_t namesLimit = 4 * fileSize + NamesAllowance;
-    const std::size_t namesBytes = NamesBytes(namesLine);
+    const std::size_t namesBytes = NamesBytes(namesLine, namesLimit);
     if (namesBytes > namesLimit) {
         ThrowOutOfMemory(namesLimit);
     }
