@@ -1,12 +1,16 @@
 // generate_log OUTPUT ROWS VALUE_COLUMNS: writes a deterministic hourly log file for the benchmarks.
 // generate_log --crafted tab-names|blank-then-wide OUTPUT BYTES: a file of a shape that once cost the
 // reader many times its size in memory (measure it with read_log_once).
+// generate_log --valid SHAPE OUTPUT ROWS [COLUMNS]: a valid log of a shape that a reading once refused
+// for memory (shapes below; COLUMNS for daily and wide, 20 by default).
 #include "bench/LogGenerator.h"
+#include "bench/ValidLogShapes.h"
 
 #include <charconv>
 #include <cstdio>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -33,11 +37,47 @@ int Crafted(int argc, char** argv) {
     return 0;
 }
 
+int Valid(int argc, char** argv) {
+    static constexpr std::pair<std::string_view, svo::ValidShape> Shapes[] = {
+        {"dates", svo::ValidShape::Dates},
+        {"dates-dm", svo::ValidShape::DatesDryMatter},
+        {"dates-x", svo::ValidShape::DatesOneValue},
+        {"daily", svo::ValidShape::Daily},
+        {"wide", svo::ValidShape::Wide},
+        {"blank-data", svo::ValidShape::BlankData},
+    };
+    const svo::ValidShape* shape = nullptr;
+    for (const auto& [name, value] : Shapes) {
+        if (argc >= 3 && argv[2] == name) {
+            shape = &value;
+        }
+    }
+    long long rows = 0;
+    long long columns = 20;
+    if (shape == nullptr || (argc != 5 && argc != 6) || !ParseCount(argv[4], rows) ||
+        (argc == 6 && !ParseCount(argv[5], columns)) || columns < 1 || columns > 100000000) {
+        std::fprintf(stderr,
+                     "usage: %s --valid dates|dates-dm|dates-x|daily|wide|blank-data OUTPUT ROWS [COLUMNS]\n",
+                     argv[0]);
+        return 2;
+    }
+    try {
+        svo::GenerateValidLog(argv[3], *shape, rows, static_cast<int>(columns));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--crafted") {
         return Crafted(argc, argv);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "--valid") {
+        return Valid(argc, argv);
     }
     long long rows = 0;
     long long valueColumns = 0;

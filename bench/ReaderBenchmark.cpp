@@ -79,6 +79,17 @@ void BM_ReadLogFromMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLogFromMemory)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The pass that sizes the table before the rows are written, alone.
+void BM_MeasureRows(benchmark::State& state) {
+    const std::shared_ptr<const FileBuffer> buffer = FileBuffer::ReadWholeFile(BenchLogPath(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LogTable::MeasureRows(buffer->Text()).Rows);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(buffer->Text().size()) *
+                            static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_MeasureRows)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 struct PlotPoint {
     double X;
     double Y;

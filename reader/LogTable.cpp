@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -179,9 +180,10 @@ constexpr std::size_t KeptTabs = std::size_t{1} << 16;
 LogTable::LogTable() : arena_(std::make_unique<Arena>(budget_)) {}
 LogTable::~LogTable() = default;
 
-// Grows items to hold extra more, charging the budget. Doubles as a vector would, but never past what
-// the budget can still give, since the old items are held while they are copied. Out of line, so
-// that the check on every row stays small.
+// Grows items to hold extra more, charging the budget. Doubles as a vector would, but takes at most
+// half of what the budget has left beyond the room needed, so that one store's growth never starves
+// the others; the old items are held while they are copied. Out of line, so that the check on every
+// row stays small.
 template <class Vector> void LogTable::MakeRoom(Vector& items, std::size_t extra) {
     const std::size_t needed = items.size() + extra;
     if (needed > items.capacity()) [[unlikely]] {
@@ -195,7 +197,8 @@ template <class Vector> void LogTable::Grow(Vector& items, std::size_t needed) {
     if (needed > affordable) {
         budget_.Exceeded();
     }
-    const std::size_t grown = std::max(needed, std::min(items.capacity() * 2, affordable));
+    const std::size_t grown =
+        std::max(needed, std::min(items.capacity() * 2, needed + (affordable - needed) / 2));
     budget_.Grow(items.capacity() * itemSize, grown * itemSize);
     items.reserve(grown);
 }
@@ -404,49 +407,329 @@ int LogTable::SetRowFromLine(int row, std::string_view line) {
     return static_cast<int>(fieldCount);
 }
 
-std::size_t LogTable::LengthBytes(std::string_view line) {
-    std::size_t fieldCount = 1;
-    std::size_t longest = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        if (i == line.size() || line[i] == TAB) {
-            longest = std::max(longest, i - start);
-            start = i + 1;
-            fieldCount += i < line.size() ? 1 : 0;
-        }
+namespace {
+
+std::size_t VarintBytes(std::uint64_t value) {
+    std::size_t bytes = 1;
+    for (; value >= 0x80; value >>= 7) {
+        ++bytes;
     }
-    std::size_t header = 1;
-    for (std::uint64_t value = std::uint64_t{fieldCount} << 1; value >= 0x80; value >>= 7) {
-        ++header;
-    }
-    const bool narrow = fieldCount <= NarrowFieldLimit && longest < NarrowLengthLimit;
-    return header + (narrow ? fieldCount : 8 * (fieldCount + 1));
+    return bytes;
 }
 
-void LogTable::ReserveRows(std::size_t rowCount, std::size_t lengthBytes, std::span<const int> cellColumns) {
+// What SetRowFromLine stores for the lengths of a line of fieldCount fields whose longest field has
+// longest characters.
+std::size_t StoredLengthBytes(std::size_t fieldCount, std::size_t longest) {
+    const bool narrow = fieldCount <= NarrowFieldLimit && longest < NarrowLengthLimit;
+    const std::uint64_t header = (std::uint64_t{fieldCount} << 1) | (narrow ? 0 : 1);
+    return VarintBytes(header) + (narrow ? fieldCount : 8 * (fieldCount + 1));
+}
+
+// Chunks in a row without a TAB or CR from which a line is measured field by field: a field of
+// NarrowLengthLimit characters or more covers at least this many whole chunks.
+constexpr unsigned LongFieldChunks = (NarrowLengthLimit - 30) / 16;
+
+unsigned Popcount16(unsigned bits) {
+    bits = bits - ((bits >> 1) & 0x5555u);
+    bits = (bits & 0x3333u) + ((bits >> 2) & 0x3333u);
+    bits = (bits + (bits >> 4)) & 0x0F0Fu;
+    return (bits + (bits >> 8)) & 0x1Fu;
+}
+
+// The TABs, CRs and LFs of 16 bytes. The TABs of chunks without a line end are counted in byte lanes
+// and added up only at the next line end, which keeps the pass at memory speed.
+class Chunk {
+public:
+    explicit Chunk(const char* bytes) {
+#if defined(__SSE2__)
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        tabs_ = _mm_cmpeq_epi8(chunk, _mm_set1_epi8(TAB));
+        crs_ = _mm_cmpeq_epi8(chunk, _mm_set1_epi8(CR));
+        lfs_ = _mm_cmpeq_epi8(chunk, _mm_set1_epi8(LF));
+#else
+        for (unsigned i = 0; i < 16; ++i) {
+            tabs_ |= unsigned{bytes[i] == TAB} << i;
+            crs_ |= unsigned{bytes[i] == CR} << i;
+            lfs_ |= unsigned{bytes[i] == LF} << i;
+        }
+#endif
+    }
+#if defined(__SSE2__)
+    unsigned LineEnds() const {
+        return Mask(_mm_or_si128(crs_, lfs_));
+    }
+    unsigned Separators() const {
+        return Mask(_mm_or_si128(tabs_, crs_));
+    }
+    unsigned Tabs() const {
+        return Mask(tabs_);
+    }
+    unsigned Crs() const {
+        return Mask(crs_);
+    }
+#else
+    unsigned LineEnds() const {
+        return crs_ | lfs_;
+    }
+    unsigned Separators() const {
+        return tabs_ | crs_;
+    }
+    unsigned Tabs() const {
+        return tabs_;
+    }
+    unsigned Crs() const {
+        return crs_;
+    }
+#endif
+
+    // Counts TABs of chunks without line ends.
+    class Counter {
+    public:
+        void Add(const Chunk& chunk) {
+#if defined(__SSE2__)
+            lanes_ = _mm_sub_epi8(lanes_, chunk.tabs_);
+            if (++chunks_ == 255) {
+                Flush();
+            }
+#else
+            total_ += Popcount16(chunk.tabs_);
+#endif
+        }
+        // The TABs added since the last call.
+        std::size_t Take() {
+            Flush();
+            return std::exchange(total_, 0);
+        }
+
+    private:
+        void Flush() {
+#if defined(__SSE2__)
+            if (chunks_ > 0) {
+                const __m128i sums = _mm_sad_epu8(lanes_, _mm_setzero_si128());
+                total_ += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                          static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+                lanes_ = _mm_setzero_si128();
+                chunks_ = 0;
+            }
+#endif
+        }
+#if defined(__SSE2__)
+        __m128i lanes_ = _mm_setzero_si128();
+        unsigned chunks_ = 0;
+#endif
+        std::size_t total_ = 0;
+    };
+
+private:
+#if defined(__SSE2__)
+    static unsigned Mask(__m128i bytes) {
+        return static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    }
+    __m128i tabs_;
+    __m128i crs_;
+    __m128i lfs_;
+#else
+    unsigned tabs_ = 0;
+    unsigned crs_ = 0;
+    unsigned lfs_ = 0;
+#endif
+};
+
+// The rows' need, gathered line by line.
+class RowsMeasure {
+public:
+    explicit RowsMeasure(LogTable::RowsNeed& need) : need_(need) {}
+
+    // A line whose fields all are shorter than NarrowLengthLimit and that holds no LF.
+    void PlainLine(std::size_t length, std::size_t tabs) {
+        Add(tabs + 1, 0);
+        need_.LongestLine = std::max(need_.LongestLine, length);
+    }
+    // Any line, measured field by field as SetRowFromLine splits it: LFs are dropped. Returns its TABs.
+    std::size_t MeasuredLine(std::string_view line) {
+        std::size_t fieldCount = 1;
+        std::size_t longest = 0;
+        std::size_t length = 0;
+        std::size_t lfCount = 0;
+        for (char c : line) {
+            if (c == TAB) {
+                longest = std::max(longest, length);
+                length = 0;
+                ++fieldCount;
+            } else if (c == LF) {
+                ++lfCount;
+            } else {
+                ++length;
+            }
+        }
+        Add(fieldCount, std::max(longest, length));
+        need_.LongestLine = std::max(need_.LongestLine, line.size());
+        if (lfCount > 0) {
+            need_.CopiedBytes += line.size() - lfCount;
+            ++need_.CopiedLines;
+        }
+        return fieldCount - 1;
+    }
+    // Lines shorter than ShortLine without an LF: narrow rows of fewer than 64 fields, one byte of
+    // header and one a field, counted together from all their TABs.
+    void ShortLines(std::size_t count, std::size_t tabs) {
+        if (count > 0) {
+            need_.Rows += count;
+            need_.LengthBytes += 2 * count + tabs;
+            need_.MostFields = std::max(need_.MostFields, ShortLine);
+            need_.LongestLine = std::max(need_.LongestLine, ShortLine);
+        }
+    }
+    static constexpr std::size_t ShortLine = 62;
+
+private:
+    void Add(std::size_t fieldCount, std::size_t longest) {
+        ++need_.Rows;
+        need_.LengthBytes += StoredLengthBytes(fieldCount, longest);
+        need_.MostFields = std::max(need_.MostFields, fieldCount);
+    }
+
+    LogTable::RowsNeed& need_;
+};
+
+} // namespace
+
+LogTable::RowsNeed LogTable::MeasureRows(std::string_view text) {
+    RowsNeed need;
+    RowsMeasure measure(need);
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    std::size_t lineStart = 0;
+    std::size_t tabs = 0;    // in the line, up to the chunks still in the counter
+    std::size_t allTabs = 0; // in the text, up to the chunks still in the counter
+    std::size_t ownTabs = 0; // in the lines measured on their own
+    std::size_t shortLines = 0;
+    Chunk::Counter counter;
+    bool measured = false;    // the line holds an LF or perhaps a long field: measure it field by field
+    unsigned plainChunks = 0; // whole chunks in a row without a TAB or CR
+    std::size_t i = 0;
+    bool longLines = true; // the last chunk held no line end: try whole blocks
+    for (; i < size; i += 16) {
+#if defined(__SSE2__)
+        // Blocks of 64 bytes without a line end and with a TAB in every 16 bytes are only counted.
+        while (longLines && i + 64 <= size) {
+            const Chunk chunks[4] = {Chunk(data + i), Chunk(data + i + 16), Chunk(data + i + 32),
+                                     Chunk(data + i + 48)};
+            const unsigned lineEnds =
+                chunks[0].LineEnds() | chunks[1].LineEnds() | chunks[2].LineEnds() | chunks[3].LineEnds();
+            if (lineEnds != 0 || chunks[0].Separators() == 0 || chunks[1].Separators() == 0 ||
+                chunks[2].Separators() == 0 || chunks[3].Separators() == 0) {
+                longLines = false;
+                break;
+            }
+            plainChunks = 0;
+            for (const Chunk& chunk : chunks) {
+                counter.Add(chunk);
+            }
+            i += 64;
+        }
+        if (i >= size) {
+            break;
+        }
+#endif
+        {
+            char padded[16] = {};
+            const char* bytes = data + i;
+            if (size - i < 16) [[unlikely]] {
+                std::memcpy(padded, bytes, size - i);
+                bytes = padded;
+            }
+            const Chunk chunk(bytes);
+            unsigned events = chunk.LineEnds();
+            plainChunks = chunk.Separators() == 0 ? plainChunks + 1 : 0;
+            measured = measured || plainChunks >= LongFieldChunks;
+            if (events == 0) {
+                counter.Add(chunk);
+                longLines = true;
+                continue;
+            }
+            const std::size_t counted = counter.Take();
+            tabs += counted;
+            unsigned tabMask = chunk.Tabs();
+            allTabs += counted + Popcount16(tabMask);
+            const unsigned crMask = chunk.Crs();
+            while (events != 0) {
+                const unsigned bit = static_cast<unsigned>(__builtin_ctz(events));
+                const std::size_t at = i + bit;
+                const unsigned before = (1u << bit) - 1;
+                if ((crMask >> bit) & 1) {
+                    const std::size_t length = at - lineStart;
+                    if (measured) {
+                        ownTabs += measure.MeasuredLine({data + lineStart, length});
+                    } else if (length < RowsMeasure::ShortLine) {
+                        ++shortLines;
+                    } else {
+                        tabs += Popcount16(tabMask & before);
+                        measure.PlainLine(length, tabs);
+                        ownTabs += tabs;
+                    }
+                    lineStart = at + 1;
+                    tabs = 0;
+                    measured = false;
+                } else if (at == lineStart && at > 0 && data[at - 1] == CR) {
+                    lineStart = at + 1; // the LF of a CR LF line end
+                } else {
+                    tabs += Popcount16(tabMask & before);
+                    measured = true;
+                }
+                tabMask &= ~before;
+                events &= events - 1;
+            }
+            tabs += Popcount16(tabMask);
+        }
+    }
+    if (lineStart < size) {
+        const std::size_t counted = counter.Take();
+        tabs += counted;
+        allTabs += counted;
+        if (measured) {
+            ownTabs += measure.MeasuredLine({data + lineStart, size - lineStart});
+        } else if (size - lineStart < RowsMeasure::ShortLine) {
+            ++shortLines;
+        } else {
+            measure.PlainLine(size - lineStart, tabs);
+            ownTabs += tabs;
+        }
+    }
+    measure.ShortLines(shortLines, allTabs - ownTabs);
+    return need;
+}
+
+void LogTable::ReserveRows(const RowsNeed& need, std::span<const int> cellColumns, std::size_t cellBytes) {
     std::vector<std::vector<std::uint64_t, LargeAllocator<std::uint64_t>>*> cells;
-    // Only these columns: every profile column owns its name, and a row of room in each would be far
-    // more than the file.
     for (int col : cellColumns) {
         if (col >= 0 && static_cast<std::size_t>(col) < ownedCells_.size()) {
             cells.push_back(&ownedCells_[static_cast<std::size_t>(col)]);
         }
     }
-    // A guess larger than the budget can give is likely wrong (blank lines at the start): it takes
-    // at most half of what is left, and the stores grow from there if the rows need it.
+    // The header of a row's lengths is reserved at its widest while the row is written.
+    constexpr std::size_t HeaderSlack = 10;
+    const std::size_t lengthBytes = need.LengthBytes + HeaderSlack;
+    // The scratch for the TABs of the widest line, and the arena: the lines copied without their
+    // LFs (with room for a long length) and the cells written in each row.
+    const std::size_t scratch =
+        sizeof(std::size_t) * (std::min(need.LongestLine, KeptTabs) + need.MostFields + 4);
+    const std::size_t texts = need.CopiedBytes + need.CopiedLines * sizeof(std::uint64_t) +
+                              cellColumns.size() * need.Rows * cellBytes;
+    // The arena's last block is partly empty.
+    const std::size_t arena = texts + std::min<std::size_t>(texts, Arena::BlockSize);
     const long double wanted =
-        static_cast<long double>(rowCount) * static_cast<long double>(sizeof(RowLine) + 8 * cells.size()) +
-        static_cast<long double>(lengthBytes);
-    const long double left = static_cast<long double>(budget_.Left());
-    if (wanted > left) {
-        const long double share = left / 2 / wanted;
-        rowCount = static_cast<std::size_t>(static_cast<long double>(rowCount) * share);
-        lengthBytes = static_cast<std::size_t>(static_cast<long double>(lengthBytes) * share);
+        static_cast<long double>(need.Rows) * static_cast<long double>(sizeof(RowLine) + 8 * cells.size()) +
+        static_cast<long double>(lengthBytes) + static_cast<long double>(scratch) +
+        static_cast<long double>(arena);
+    if (wanted > static_cast<long double>(budget_.Left())) {
+        budget_.Exceeded();
     }
-    ReserveExactly(rowLines_, rowLines_.size() + rowCount);
+    ReserveExactly(tabs_, std::min(need.LongestLine, KeptTabs) + 2);
+    ReserveExactly(rowLines_, rowLines_.size() + need.Rows);
     ReserveExactly(fieldLengths_, fieldLengths_.size() + lengthBytes);
     for (auto* column : cells) {
-        ReserveExactly(*column, column->size() + rowCount);
+        ReserveExactly(*column, column->size() + need.Rows);
     }
 }
 

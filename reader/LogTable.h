@@ -46,13 +46,23 @@ public:
     // Keeps buffer alive as long as cells may point into it (until Clear).
     void KeepAlive(std::shared_ptr<const FileBuffer> buffer);
 
-    // Room for rowCount more rows written from lines whose field lengths take lengthBytes in all
-    // (LengthBytes of each), and for a written cell in each of them in cellColumns (the computed
-    // totals), so that a large file is loaded without copying what has been loaded so far. Only a
-    // hint: it never takes more than the budget has left.
-    void ReserveRows(std::size_t rowCount, std::size_t lengthBytes, std::span<const int> cellColumns);
-    // What SetRowFromLine stores for the field lengths of line, beside the row's own entry.
-    static std::size_t LengthBytes(std::string_view line);
+    // What the lines of a text take once written into rows, as TextFile splits them: CR or CR LF
+    // ends a line, the text after the last line end is one more line when not empty.
+    struct RowsNeed {
+        std::size_t Rows = 0;
+        std::size_t LengthBytes = 0; // the field lengths that SetRowFromLine stores
+        std::size_t CopiedBytes = 0; // lines kept without their LFs, in the arena
+        std::size_t CopiedLines = 0;
+        std::size_t MostFields = 0;
+        std::size_t LongestLine = 0;
+    };
+    // One pass over text at memory speed, so that the stores are sized once before a large file is
+    // loaded: a store that grew while the rows are written would hold its old copy beside the new one.
+    static RowsNeed MeasureRows(std::string_view text);
+    // Room for the rows that need describes and for a written cell of cellBytes in each of them in
+    // cellColumns (the computed totals). Raises EOutOfMemory, having reserved nothing, when the
+    // budget cannot give it all.
+    void ReserveRows(const RowsNeed& need, std::span<const int> cellColumns, std::size_t cellBytes);
 
     // Every store of the table is charged to its budget before it is allocated, and the owner may
     // charge what it builds beside the table, so that a crafted or corrupt file ends in EOutOfMemory

@@ -1,5 +1,6 @@
 #include "reader/ReadLogFile.h"
 
+#include "platform/runtime/AvailableMemory.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/TextFile.h"
@@ -82,31 +83,82 @@ bool IsDateName(std::string_view name) {
     return name == "year" || name == "month" || name == "mday" || name == "hour";
 }
 
-// What a name costs in each list that holds it, in display form (a few characters longer) or as read.
-std::size_t NameListEntryBytes(std::size_t length) {
-    constexpr std::size_t DisplayGrowth = 8;
+// What a name of length characters costs in a list that holds it.
+std::size_t NameEntryBytes(std::size_t length) {
     constexpr std::size_t InlineLength = 15; // shorter texts live inside the std::string
     constexpr std::size_t HeapOverhead = 16;
-    const std::size_t longest = length + DisplayGrowth;
-    return sizeof(std::string) + (longest > InlineLength ? (longest + 1 + HeapOverhead + 15) / 16 * 16 : 0);
+    return sizeof(std::string) + (length > InlineLength ? (length + 1 + HeapOverhead + 15) / 16 * 16 : 0);
 }
 
-void ReadNames(TextFile& file, LoadedLog& log) {
-    LogTable& grid = log.StringGrid1;
-    const int fieldCount = grid.SetRowFromLine(0, file.ReadRestOfLine());
-    // Charged before they are built: a names line of nothing but TABs costs far more in the lists
-    // than in the file. VariableNames, ColumnNames, SortedColumnNames and Depths hold each at most once.
-    std::size_t listBytes = 0;
-    for (int c = 0; c < fieldCount; ++c) {
-        listBytes += 4 * NameListEntryBytes(grid.Cell(c, 0).size());
+// What the names of a names line take once read: the lists, the table's row of names, and for a
+// profile file each display name and depth. Found before any of it is built.
+// Calls visit with each field of line until it returns false.
+template <class Visit> void ForEachField(std::string_view line, Visit visit) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find(TAB, start);
+        if (!visit(
+                line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start)) ||
+            tab == std::string_view::npos) {
+            return;
+        }
+        start = tab + 1;
     }
-    grid.Budget().Charge(listBytes);
+}
+
+// Counting stops past limit.
+std::size_t NamesBytes(std::string_view line, std::size_t limit) {
+    bool hasVariable = false;
+    bool allProfile = true;
+    ForEachField(line, [&](std::string_view field) {
+        if (!IsDateName(field)) {
+            hasVariable = true;
+            allProfile = field.find('@') != std::string_view::npos;
+        }
+        return allProfile;
+    });
+    const bool profile = hasVariable && allProfile;
+    // A display name is a few characters longer than the name as read.
+    constexpr std::size_t DisplayGrowth = 8;
+    constexpr std::size_t OwnedCellBytes = 64; // a column's own vector of references and its entry
+    std::size_t bytes = 16;
+    ForEachField(line, [&](std::string_view field) {
+        const std::size_t length =
+            field.size() - static_cast<std::size_t>(std::count(field.begin(), field.end(), LF));
+        const std::size_t shown = profile ? length + DisplayGrowth : length;
+        // Three lists reserve an entry for every name; each holds the name's text, the variables
+        // only those that are no date name.
+        bytes += 3 * sizeof(std::string) +
+                 (IsDateName(field) ? 2 : 3) * (NameEntryBytes(shown) - sizeof(std::string));
+        if (profile) {
+            bytes += NameEntryBytes(length) + OwnedCellBytes + shown;
+        }
+        // Row 0 holds the names' lengths, and the TABs are found with a scratch of one entry each.
+        bytes += 8 + sizeof(std::size_t);
+        return bytes <= limit;
+    });
+    return bytes;
+}
+
+void ReadNames(TextFile& file, LoadedLog& log, std::size_t fileSize) {
+    LogTable& grid = log.StringGrid1;
+    const std::string_view namesLine = file.ReadRestOfLine();
+    // A column costs about a hundred bytes whatever its name is, so a names line of nothing but TABs
+    // takes a hundred times its size: the one part of a file whose memory is bounded by the file's
+    // size rather than by the machine's.
+    constexpr std::size_t NamesAllowance = std::size_t{48} << 20;
+    const std::size_t namesLimit = 4 * fileSize + NamesAllowance;
+    const std::size_t namesBytes = NamesBytes(namesLine, namesLimit);
+    if (namesBytes > namesLimit) {
+        ThrowOutOfMemory(namesLimit);
+    }
+    grid.Budget().Charge(namesBytes);
+    const int fieldCount = grid.SetRowFromLine(0, namesLine);
     const auto entries = static_cast<std::size_t>(fieldCount);
     // Room for the totals too, so that no list is copied while it grows.
     log.VariableNames.reserve(log.VariableNames.size() + entries + 2);
     log.ColumnNames.reserve(log.ColumnNames.size() + entries + 2);
     log.SortedColumnNames.reserve(log.SortedColumnNames.size() + entries);
-    log.Depths.reserve(log.Depths.size() + entries);
     for (int c = 0; c < fieldCount; ++c) {
         const std::string name(grid.Cell(c, 0));
         if (name == "hour") {
@@ -136,6 +188,7 @@ bool IsProfileFile(const LoadedLog& log) {
 
 void GiveProfileNames(LoadedLog& log, LogReports& reports) {
     LogTable& grid = log.StringGrid1;
+    log.Depths.reserve(log.Depths.size() + static_cast<std::size_t>(grid.ColCount()));
     bool first = true;
     for (int c = 0; c < grid.ColCount(); ++c) {
         std::string variable;
@@ -217,40 +270,12 @@ void WriteTotal(LogTable& grid, const FractionGroup& group, int row) {
     grid.SetCell(group.Total, row, std::string_view(text, FloatToChars(sum, text)));
 }
 
-// Sizes the table for the data lines from the first few, so that a large file is not copied again
-// and again while its table grows. The sample is long enough in bytes that a few blank lines at the
-// start do not make the table expect a row for nearly every byte.
-void ReserveForDataLines(const TextFile& file, LogTable& grid, std::span<const int> totalColumns) {
-    constexpr std::size_t SampleLines = 64;
-    constexpr std::size_t SampleBytes = 64 << 10;
-    TextFile probe = file;
-    std::size_t lines = 0;
-    std::size_t lengthBytes = 0;
-    while ((lines < SampleLines || file.BytesLeft() - probe.BytesLeft() < SampleBytes) && !probe.Eof()) {
-        lengthBytes += LogTable::LengthBytes(probe.ReadRestOfLine());
-        probe.SkipLine();
-        ++lines;
-    }
-    const std::size_t sampled = file.BytesLeft() - probe.BytesLeft();
-    if (lines == 0 || sampled == 0) {
-        return;
-    }
-    // A quarter more than the sample promises, since later lines may be longer.
-    const long double scale =
-        static_cast<long double>(file.BytesLeft()) / static_cast<long double>(sampled) * 5 / 4;
-    const auto rows = static_cast<std::size_t>(static_cast<long double>(lines) * scale) + 16;
-    grid.ReserveRows(std::min(rows, file.BytesLeft() + 1),
-                     static_cast<std::size_t>(static_cast<long double>(lengthBytes) * scale) + 16,
-                     totalColumns);
-}
-
-// What one reading may build beside the file itself; the file and this stay within three times the
-// file's size and a fixed allowance.
+// What the reading may take: what the machine can give it now. The columns of the names line are
+// bounded by the file's size as well (ReadNames).
 class ReadingLimit {
 public:
-    ReadingLimit(LogTable& grid, std::size_t fileSize) : budget_(grid.Budget()) {
-        constexpr std::size_t Allowance = std::size_t{48} << 20;
-        budget_.SetLimit(budget_.Used() + 2 * fileSize + Allowance);
+    explicit ReadingLimit(LogTable& grid) : budget_(grid.Budget()) {
+        budget_.SetLimit(budget_.Used() + UsableMemory());
     }
     ~ReadingLimit() { budget_.SetLimit(MemoryBudget::Unlimited); }
     ReadingLimit(const ReadingLimit&) = delete;
@@ -260,17 +285,22 @@ private:
     MemoryBudget& budget_;
 };
 
+// A computed total as text: the sum of four values with 15 significant digits at most, and mostly
+// far fewer; the arena grows block by block if the texts are longer.
+constexpr std::size_t TotalTextBytes = 12;
+
 void ReadOpenLog(TextFile& file, bool& Failed, LoadedLog& log, LogReports& reports) {
     LogTable& grid = log.StringGrid1;
     // Rows point into the file's buffer.
     grid.KeepAlive(file.Buffer());
-    const ReadingLimit limit(grid, file.BytesLeft());
+    const std::size_t fileSize = file.BytesLeft();
+    const ReadingLimit limit(grid);
 
     if (!ReadDescription(file, reports)) {
         Failed = true;
         return;
     }
-    ReadNames(file, log);
+    ReadNames(file, log, fileSize);
     if (IsProfileFile(log)) {
         GiveProfileNames(log, reports);
     }
@@ -311,7 +341,8 @@ void ReadOpenLog(TextFile& file, bool& Failed, LoadedLog& log, LogReports& repor
     if (log.HasTotalN) {
         totalColumns.push_back(nitrogen.Total);
     }
-    ReserveForDataLines(file, grid, totalColumns);
+    // Every row's store sized at once, before the first row is written.
+    grid.ReserveRows(LogTable::MeasureRows(file.Rest()), totalColumns, TotalTextBytes);
     int row = 2;
     while (!file.Eof()) {
         if (row == INT_MAX) {

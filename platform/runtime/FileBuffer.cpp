@@ -1,8 +1,11 @@
 #include "platform/runtime/FileBuffer.h"
 
+#include "platform/runtime/AvailableMemory.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/LargeMemory.h"
+#include "platform/runtime/MemoryBudget.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -59,14 +62,20 @@ std::shared_ptr<const FileBuffer> FileBuffer::ReadWholeFile(const std::string& p
         // Devices and pipes have no end that a log file must have.
         throw InOutErrorFromErrno(EACCES, path);
     }
+    // The file as it stands now: a model that goes on writing to it while it is read adds nothing.
+    return ReadOpenFile(file.fd, static_cast<std::size_t>(status.st_size), path);
+}
+
+std::shared_ptr<const FileBuffer> FileBuffer::ReadOpenFile(int fd, std::size_t size,
+                                                           const std::string& path) {
+    if (const std::size_t usable = UsableMemory(); size > usable) {
+        ThrowOutOfMemory(usable);
+    }
     std::shared_ptr<FileBuffer> buffer(new FileBuffer());
-    // One byte more than the size shows at once whether the file grew while it was read.
-    buffer->Reserve(static_cast<std::size_t>(status.st_size) + 1);
-    for (;;) {
-        if (buffer->size_ == buffer->capacity_) {
-            buffer->Reserve(buffer->capacity_ * 2);
-        }
-        ssize_t count = ::read(file.fd, buffer->data_ + buffer->size_, buffer->capacity_ - buffer->size_);
+    buffer->Reserve(std::max<std::size_t>(size, 1));
+    while (buffer->size_ < size) {
+        const ssize_t count = ::pread(fd, buffer->data_ + buffer->size_, size - buffer->size_,
+                                      static_cast<off_t>(buffer->size_));
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -74,7 +83,9 @@ std::shared_ptr<const FileBuffer> FileBuffer::ReadWholeFile(const std::string& p
             throw InOutErrorFromErrno(errno, path);
         }
         if (count == 0) {
-            break;
+            // Cut short while it was read, most likely being written anew: what was read is neither
+            // the old file nor the new one.
+            throw EInOutError("File shortened while it was read", EIO);
         }
         buffer->size_ += static_cast<std::size_t>(count);
     }

@@ -13,10 +13,10 @@ void MemoryBudget::Grow(std::size_t oldBytes, std::size_t newBytes) {
     used_ = used_ - (oldBytes < used_ ? oldBytes : used_) + newBytes;
 }
 
-void MemoryBudget::Exceeded() const {
+void ThrowOutOfMemory(std::size_t limit) {
     constexpr std::size_t MiB = std::size_t{1} << 20;
     throw EOutOfMemory("Out of memory: reading this file would take more than " +
-                       std::to_string(limit_ / MiB + (limit_ % MiB != 0 ? 1 : 0)) + " MB");
+                       std::to_string(limit / MiB + (limit % MiB != 0 ? 1 : 0)) + " MB");
 }
 
 } // namespace svo

@@ -5,6 +5,9 @@
 
 namespace svo {
 
+// Raises the EOutOfMemory of a reading that would take more than limit bytes.
+[[noreturn]] void ThrowOutOfMemory(std::size_t limit);
+
 // How much memory the work on one input may take, so that a crafted or corrupt file ends in a clear
 // EOutOfMemory instead of the system running out of memory. Its owner charges each store before it
 // allocates it; nothing is allocated here.
@@ -26,7 +29,7 @@ public:
     void Reset() { used_ = 0; }
 
     // Raises EOutOfMemory.
-    [[noreturn]] void Exceeded() const;
+    [[noreturn]] void Exceeded() const { ThrowOutOfMemory(limit_); }
 
 private:
     std::size_t limit_ = Unlimited;

@@ -37,6 +37,8 @@ public:
 
     // Characters between the position and the end of the file.
     std::size_t BytesLeft() const { return static_cast<std::size_t>(end_ - position_); }
+    // Those characters, a view into Buffer().
+    std::string_view Rest() const { return {position_, BytesLeft()}; }
 
     // The memory that every view handed out points into.
     const std::shared_ptr<const FileBuffer>& Buffer() const { return buffer_; }

@@ -1,5 +1,6 @@
 #include "reader/LogTable.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -350,6 +351,70 @@ TEST(LogTableTest, RefusesToGrowPastItsBudget) {
         EXPECT_NO_THROW(c.Write(table, written));
         table.Clear();
         EXPECT_EQ(table.Budget().Used(), 0U);
+    }
+}
+
+// The rows measured in a text are the lines the reader walks, and the room reserved for them is all
+// that writing them takes: no store grows while the rows are written, so none holds an old copy
+// beside a new one. Lines holding an LF are the only ones copied, into the arena.
+TEST(LogTableTest, MeasuresTheRowsOfATextExactly) {
+    const auto repeat = [](std::string_view text, int count) {
+        std::string result;
+        for (int i = 0; i < count; ++i) {
+            result += text;
+        }
+        return result;
+    };
+    std::string mixed;
+    for (int i = 0; i < 3000; ++i) {
+        mixed += std::string(static_cast<std::size_t>(i % 37), 'a') + (i % 3 == 0 ? "\t" : "") +
+                 std::string(static_cast<std::size_t>(i % 300), 'b') + (i % 5 == 0 ? "\r" : "\r\n");
+    }
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::size_t Copied; // bytes of the lines kept without their LFs
+    } cases[] = {
+        {"empty text", "", 0},
+        {"CR LF lines", repeat("2001\t1\t1\t0.5\r\n", 100), 0},
+        {"CR lines", repeat("2001\t1\t1\r", 100), 0},
+        {"last line without its end", "a\tb\r\nc\td", 0},
+        {"blank lines", std::string(1000, '\r') + "\r\n\r\n", 0},
+        {"LF after a line end begins a line", "a\r\n\nb\r\n\n", 1},
+        {"LF as the first character", "\na\tb\r\n", 3},
+        {"LF inside lines", repeat("ab\ncd\tef\r\n", 40), 40 * 7},
+        {"lines across chunk borders", repeat("123456789012345\r", 7) + repeat("1234567890123456\r\n", 9), 0},
+        {"field of 254 characters", std::string(254, 'x') + "\t" + std::string(254, 'y') + "\r\n", 0},
+        {"field of 255 characters", "a\t" + std::string(255, 'x') + "\r\n", 0},
+        {"long fields", repeat(std::string(1000, 'x') + "\t1\r\n", 20), 0},
+        {"1024 fields", repeat(std::string(1023, '\t') + "\r\n", 3), 0},
+        {"1025 fields", repeat(std::string(1024, '\t') + "\r\n", 3), 0},
+        {"narrow and wide lines mixed", mixed, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const LogTable::RowsNeed need = LogTable::MeasureRows(c.Text);
+        TextFile file;
+        file.Open(FileBuffer::FromText(c.Text));
+        std::vector<std::string_view> lines;
+        while (!file.Eof()) {
+            lines.push_back(file.ReadRestOfLine());
+            file.SkipLine();
+        }
+        EXPECT_EQ(need.Rows, lines.size());
+        EXPECT_EQ(need.CopiedBytes, c.Copied);
+
+        LogTable table;
+        table.KeepAlive(file.Buffer());
+        const int written[] = {0};
+        table.ReserveRows(need, written, 16);
+        const std::size_t reserved = table.Budget().Used();
+        for (std::size_t row = 0; row < lines.size(); ++row) {
+            table.SetRowFromLine(static_cast<int>(row), lines[row]);
+        }
+        if (c.Copied == 0) {
+            EXPECT_EQ(table.Budget().Used(), reserved) << "a store grew while the rows were written";
+        }
     }
 }
 

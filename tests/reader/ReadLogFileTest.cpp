@@ -1,5 +1,6 @@
 #include "reader/ReadLogFile.h"
 #include "Reading.h"
+#include "platform/runtime/AvailableMemory.h"
 #include "platform/runtime/Exceptions.h"
 #include "tests/TempFolder.h"
 
@@ -575,29 +576,63 @@ TEST(ReadLogFileTest, ReadsManyBlankLinesAfterAWideNamesLine) {
     }
 }
 
-// Files whose table would take far more memory than the file itself end in a clear error, with what
-// was read before kept; the limit is the reading's own and does not outlive it.
-TEST(ReadLogFileTest, RefusesFilesWhoseTableWouldTakeFarMoreMemoryThanTheFile) {
+// What a reading may take is what the machine has: a valid file is read whatever its table costs
+// beside its size, and refused with a clear error, before a row is stored, only when the memory
+// available is too small. A names line is the exception: its columns cost a hundred bytes each
+// whatever their names, so one of nothing but TABs is refused for the file's own size. What was read
+// before the refusal stays, and the limit does not outlive the reading.
+TEST(ReadLogFileTest, TakesWhatTheMachineHasAndRefusesOnlyWhatItCannotHold) {
     const std::string head =
         "run\r\n-\r\n" + Line({"year", "month", "mday", "x"}) + Line({"-", "-", "-", "-"});
     std::string tabRows;
     for (int i = 0; i < 8000; ++i) {
         tabRows += std::string(2000, '\t') + "\r";
     }
+    std::string narrowRows;
+    for (int i = 0; i < 400000; ++i) {
+        narrowRows += Line({"1001", "1", "1", "5"});
+    }
+    constexpr std::size_t MB = std::size_t{1} << 20;
+    constexpr std::size_t Plenty = std::size_t{1} << 30;
     const struct {
         const char* Name;
         std::string Content;
+        std::size_t Available;
+        int Rows; // 0: refused for memory
+        const char* Presented;
     } cases[] = {
-        {"names line of TABs only", "run\r\n-\r\n" + std::string(std::size_t{1} << 20, '\t') + "\r\n-\r\n"},
-        {"blank lines only", head + std::string(std::size_t{4} << 20, '\r')},
-        {"rows of TABs only", head + tabRows},
+        // 18 bytes of table a blank line: refused once for taking more than twice the file.
+        {"blank data lines", head + std::string(4 * MB, '\r'), Plenty, 4194304 + 2,
+         "'' is not a valid integer value"},
+        {"blank data lines, little memory", head + std::string(4 * MB, '\r'), 32 * MB, 0, nullptr},
+        // 2001 fields a row, 8 bytes each.
+        {"rows of TABs only", head + tabRows, Plenty, 8000 + 2, "'' is not a valid integer value"},
+        {"rows of TABs only, little memory", head + tabRows, 64 * MB, 0, nullptr},
+        {"narrow rows", head + narrowRows, Plenty, 400000 + 2, nullptr},
+        {"narrow rows, little memory", head + narrowRows, 8 * MB, 0, nullptr},
+        {"names line of TABs only", "run\r\n-\r\n" + std::string(MB, '\t') + "\r\n-\r\n", Plenty, 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
+        const AvailableMemoryOverride available([&] { return c.Available; });
         Reading reading;
-        EXPECT_THROW(reading.Read(c.Content), EOutOfMemory);
+        test::MemoryAxis axis(0, 25);
+        reading.Reports.Axis = &axis;
+        std::string error;
+        try {
+            reading.Read(c.Content);
+        } catch (const Exception& caught) {
+            error = caught.Message();
+        }
         EXPECT_EQ(reading.Reports.Memo, Names{"run"});
         EXPECT_EQ(reading.Log.StringGrid1.Budget().Limit(), MemoryBudget::Unlimited);
+        if (c.Rows == 0) {
+            EXPECT_EQ(error.rfind("Out of memory: reading this file would take more than ", 0), 0U) << error;
+            EXPECT_EQ(reading.Log.StringGrid1.Cell(0, 2), "") << "no row stored before the refusal";
+            continue;
+        }
+        EXPECT_EQ(error, c.Presented != nullptr ? c.Presented : "");
+        EXPECT_EQ(reading.Log.StringGrid1.RowCount(), c.Rows);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "platform/runtime/TextFile.h"
+#include "platform/runtime/AvailableMemory.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/FileBuffer.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <exception>
@@ -14,6 +16,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -251,6 +254,105 @@ TEST(FileBufferTest, KeepsWhatWasReadWhenTheFileChangesLater) {
     EXPECT_EQ(file.ReadRestOfLine(), "first");
     file.SkipLine();
     EXPECT_EQ(file.ReadRestOfLine(), "second");
+}
+
+// The file is read as it stood when it was opened: bytes written to it during the reading are left
+// out, and a file cut short during the reading gives an error, never a mix of old and new text.
+TEST(FileBufferTest, ReadsTheSizeTheFileHadAtOpening) {
+    TempFolder folder;
+    std::string content;
+    for (int i = 0; content.size() < 100000; ++i) {
+        content += std::to_string(i) + "\r\n";
+    }
+    const std::string path = folder.Write("growing.Vlf", content);
+    const struct {
+        const char* Name;
+        std::size_t SizeAtOpening;
+        const char* Error;
+    } cases[] = {
+        {"as it stands", content.size(), nullptr},
+        {"grown since opening", 4099, nullptr},
+        {"empty at opening", 0, nullptr},
+        {"shortened since opening", content.size() + 1, "File shortened while it was read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        try {
+            const auto buffer = FileBuffer::ReadOpenFile(fd, c.SizeAtOpening, path);
+            EXPECT_EQ(c.Error, nullptr);
+            EXPECT_TRUE(buffer->Text() == std::string_view(content).substr(0, c.SizeAtOpening));
+        } catch (const EInOutError& error) {
+            EXPECT_STREQ(error.what(), c.Error);
+        }
+        ::close(fd);
+    }
+}
+
+// A file appended to all the time while it is read: whatever the timing, the result is a piece of the
+// file from its start, no larger than the file has grown to.
+TEST(FileBufferTest, ReadsAFileThatGrowsWhileItIsReadUpToItsSizeAtOpening) {
+    TempFolder folder;
+    const std::string line = "2001\t1\t1\t0.5\r\n";
+    std::string start;
+    while (start.size() < (std::size_t{8} << 20)) {
+        start += line;
+    }
+    const std::string path = folder.Write("growing.Vlf", start);
+    std::atomic<bool> stop = false;
+    std::thread writer([&] {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        while (!stop) {
+            out.write(line.data(), static_cast<std::streamsize>(line.size()));
+            out.flush();
+        }
+    });
+    std::shared_ptr<const FileBuffer> buffer;
+    try {
+        buffer = FileBuffer::ReadWholeFile(path);
+    } catch (...) {
+        stop = true;
+        writer.join();
+        throw;
+    }
+    stop = true;
+    writer.join();
+    const std::string_view text = buffer->Text();
+    ASSERT_GE(text.size(), start.size());
+    EXPECT_LE(text.size(), std::filesystem::file_size(path));
+    EXPECT_TRUE(text.substr(0, start.size()) == start);
+    for (std::size_t at = start.size(); at + line.size() <= text.size(); at += line.size()) {
+        ASSERT_TRUE(text.substr(at, line.size()) == line) << at;
+    }
+}
+
+// A file larger than the machine can give a reading is refused before any of it is read.
+TEST(FileBufferTest, RefusesAFileLargerThanTheMemoryAvailable) {
+    TempFolder folder;
+    const std::string content(std::size_t{3} << 20, 'x');
+    const std::string path = folder.Write("large.Vlf", content);
+    {
+        const AvailableMemoryOverride available([] { return std::size_t{2} << 20; });
+        try {
+            FileBuffer::ReadWholeFile(path);
+            ADD_FAILURE() << "read 3 MB with 2 MB available";
+        } catch (const EOutOfMemory& error) {
+            EXPECT_STREQ(error.what(), "Out of memory: reading this file would take more than 2 MB");
+        }
+    }
+    const AvailableMemoryOverride available([] { return std::size_t{4} << 20; });
+    EXPECT_EQ(FileBuffer::ReadWholeFile(path)->Text().size(), content.size());
+}
+
+TEST(AvailableMemoryTest, ComesFromTheSystemUnlessReplaced) {
+    EXPECT_GT(AvailableMemory(), std::size_t{0});
+    {
+        const AvailableMemoryOverride available([] { return std::size_t{800}; });
+        EXPECT_EQ(AvailableMemory(), 800U);
+        EXPECT_EQ(UsableMemory(), 700U) << "an eighth stays for the chart and the system";
+    }
+    EXPECT_NE(AvailableMemory(), 800U);
 }
 
 TEST(FileBufferTest, NeverWritesTheFile) {
