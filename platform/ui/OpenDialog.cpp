@@ -23,11 +23,17 @@ QStringList TOpenDialog::NameFilters() const {
     QStringList filters;
     const QStringList parts = Filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+            // "*.*" means every file, as users know it; Qt would leave out the names without a dot.
+            if (pattern == QStringLiteral("*.*")) {
+                pattern = QStringLiteral("*");
+            }
+        }
         // Qt reads the patterns from the last parentheses; with the details hidden it shows only the
         // text before them, which is the entry's own text.
-        filters.append(parts[i] + QLatin1Char('(') + patterns.trimmed() + QLatin1Char(')'));
+        filters.append(parts[i] + QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return filters;
 }

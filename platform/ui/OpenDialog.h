@@ -13,7 +13,8 @@ class TOpenDialog {
 public:
     QString Title;
     // Pairs of a text shown and its patterns, all separated by '|', patterns by ';':
-    // "Log file (*.Vlf)|*.Vlf|Any file (*.*)|*.*". The first entry is selected at first.
+    // "Log file (*.Vlf)|*.Vlf|Any file (*.*)|*.*". The first entry is selected at first. The pattern
+    // "*.*" lists every file, also one without a dot in its name.
     QString Filter;
     // Added to a name typed without an extension.
     QString DefaultExt;
