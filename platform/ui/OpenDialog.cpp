@@ -1,12 +1,34 @@
 #include "platform/ui/OpenDialog.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include <utility>
 
 namespace svo {
 
 namespace {
+
+class TFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // Qt adds the default extension to every typed name without a dot, so that "run42" becomes
+    // "run42.Tab" and is not found. Such a file is taken as it is when there is none with the
+    // extension.
+    void accept() override {
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name != nullptr && !defaultSuffix().isEmpty()) {
+            const QString typed = directory().filePath(name->text());
+            if (!name->text().contains(u'"') && !name->text().contains(u'.') && QFileInfo(typed).isFile() &&
+                !QFileInfo::exists(typed + u'.' + defaultSuffix())) {
+                setDefaultSuffix(QString());
+            }
+        }
+        QFileDialog::accept();
+    }
+};
 
 TOpenDialog::TAnswer& Answer() {
     static TOpenDialog::TAnswer answer;
@@ -39,7 +61,7 @@ QStringList TOpenDialog::NameFilters() const {
 }
 
 bool TOpenDialog::Execute(QWidget* parent) {
-    QFileDialog dialog(parent, Title);
+    TFileDialog dialog(parent, Title);
     // The same dialog everywhere, also where no desktop portal answers.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);

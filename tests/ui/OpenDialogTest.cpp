@@ -1,11 +1,16 @@
 #include "platform/ui/OpenDialog.h"
 #include "TempFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace svo {
@@ -133,6 +138,49 @@ TEST_F(OpenDialogTest, AnyFileListsAndChoosesANameWithoutADot) {
     ASSERT_TRUE(dialog.Execute());
     // Chosen as it is: the default extension is for a typed name of a file that does not exist.
     EXPECT_EQ(dialog.FileName, run42);
+}
+
+// A name typed without an extension gets the default one, unless only the name as typed is a file.
+TEST_F(OpenDialogTest, ATypedNameWithoutADotIsTakenAsItIsWhenOnlyThatFileExists) {
+    folder.Write("a.Vlf", "x");
+    folder.Write("run42", "x");
+    folder.Write("data.Tab", "x");
+    folder.Write("both", "x");
+    folder.Write("both.Tab", "x");
+    dialog.Filter = QStringLiteral("Velmo log file (*.Vlf) |*.Vlf|Any file (*.*)|*.*");
+    dialog.DefaultExt = QStringLiteral("Tab");
+    dialog.InitialDir = QString::fromStdString(folder.Path(""));
+    const struct {
+        const char* Typed;
+        const char* Chosen;
+    } cases[] = {
+        {"run42", "run42"},   {"a.Vlf", "a.Vlf"},   {"data", "data.Tab"},
+        {"both", "both.Tab"}, {"@/run42", "run42"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TOpenDialog::SetAnswer([&](QFileDialog& shown) {
+            auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            EXPECT_NE(name, nullptr);
+            if (name == nullptr) {
+                return false;
+            }
+            shown.show();
+            // "@" stands for the folder shown.
+            name->setText(QString::fromLatin1(c.Typed).replace(u'@', shown.directory().absolutePath()));
+            // A file that is not found is reported in a box; it is closed and tells the failure.
+            QTimer::singleShot(0, &shown, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    ADD_FAILURE() << box->text().toStdString();
+                    box->reject();
+                }
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            return shown.result() == QDialog::Accepted;
+        });
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.FileName, QString::fromStdString(folder.Path(c.Chosen)));
+    }
 }
 
 TEST_F(OpenDialogTest, WithoutAStartFolderTheDialogStartsInTheCurrentDirectory) {
