@@ -127,17 +127,36 @@ void TNewDateForm::GoToButtonClick() {
         QLineEdit* Edit;
     };
     const TPart parts[] = {{"year", YearEdit}, {"month", MonthEdit}, {"day", DayEdit}, {"hour", HourEdit}};
+    const auto refuse = [](const TPart& part, const QString& reason) {
+        ShowErrorBox(
+            QStringLiteral("The %1 '%2' %3.").arg(QString::fromLatin1(part.Name), part.Edit->text(), reason));
+        part.Edit->setFocus();
+        part.Edit->selectAll();
+    };
     const int partCount = HourUsed ? 4 : 3;
     TDateKey entered{};
     for (int i = 0; i < partCount; ++i) {
-        const QString text = parts[i].Edit->text();
-        if (!TryStrToInt(text.toStdString(), entered[static_cast<std::size_t>(i)])) {
-            ShowErrorBox(QStringLiteral("The %1 '%2' is not a whole number.")
-                             .arg(QString::fromLatin1(parts[i].Name), text));
-            parts[i].Edit->setFocus();
-            parts[i].Edit->selectAll();
+        if (!TryStrToInt(parts[i].Edit->text().toStdString(), entered[static_cast<std::size_t>(i)])) {
+            refuse(parts[i], QStringLiteral("is not a whole number"));
             return;
         }
+    }
+    // Compared part by part, an impossible date such as hour 99 would pass for the next day's.
+    const auto [year, month, day, hour] = entered;
+    if (month < 1 || month > 12) {
+        refuse(parts[1], QStringLiteral("is not a month from 1 to 12"));
+        return;
+    }
+    if (const int days = DaysInMonth(year, month); day < 1 || day > days) {
+        refuse(parts[2], QStringLiteral("is not a day of month %1 of %2, which has %3 days")
+                             .arg(month)
+                             .arg(year)
+                             .arg(days));
+        return;
+    }
+    if (HourUsed && (hour < 0 || hour > 24)) {
+        refuse(parts[3], QStringLiteral("is not an hour from 0 to 24"));
+        return;
     }
     const TDateKey first{FirstYear, FirstMonth, FirstDay, HourUsed ? FirstHour : 0};
     const TDateKey last{LastYear, LastMonth, LastDay, HourUsed ? LastHour : 0};

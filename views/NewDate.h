@@ -13,8 +13,8 @@ struct LoadedLog;
 
 // The go-to-date dialog of the profile window: the file's first and last dates, and the shown date
 // in edits the user may change. "Go To  Date" moves the profile window to the first data row whose
-// date is not before the entered one; a part that is not a whole number, or a date outside the file,
-// is reported and the dialog stays open with the entries.
+// date is not before the entered one; a part that is not a whole number, a month, day or hour that no
+// calendar has, or a date outside the file is reported and the dialog stays open with the entries.
 class TNewDateForm : public TForm {
     Q_OBJECT
 

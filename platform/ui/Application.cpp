@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Guard.h"
 
 #include <QEvent>
@@ -36,7 +37,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     // Handlers run in the guard already; this catches what an overridden event function lets
     // escape, so that nothing unwinds into the event loop.
     try {
-        handled = QApplication::notify(receiver, event);
+        handled = ClickForAccelerator(receiver, event) || QApplication::notify(receiver, event);
     } catch (...) {
         ReportCurrentException();
     }

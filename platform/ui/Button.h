@@ -34,4 +34,9 @@ private:
     bool cancel_ = false;
 };
 
+// Clicks the button that an accelerator's press is for, at once, and answers whether it did. Qt's own
+// animated click lands 100 ms later and swallows the presses made meanwhile, so quick presses of "&Next"
+// would step once. The application object routes every shortcut event of every button here.
+bool ClickForAccelerator(QObject* receiver, QEvent* event);
+
 } // namespace svo

@@ -1,12 +1,34 @@
 #include "platform/ui/OpenDialog.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include <utility>
 
 namespace svo {
 
 namespace {
+
+class TFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // Qt adds the default extension to every typed name without a dot, so that "run42" becomes
+    // "run42.Tab" and is not found. Such a file is taken as it is when there is none with the
+    // extension.
+    void accept() override {
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name != nullptr && !defaultSuffix().isEmpty()) {
+            const QString typed = directory().filePath(name->text());
+            if (!name->text().contains(u'"') && !name->text().contains(u'.') && QFileInfo(typed).isFile() &&
+                !QFileInfo::exists(typed + u'.' + defaultSuffix())) {
+                setDefaultSuffix(QString());
+            }
+        }
+        QFileDialog::accept();
+    }
+};
 
 TOpenDialog::TAnswer& Answer() {
     static TOpenDialog::TAnswer answer;
@@ -23,17 +45,23 @@ QStringList TOpenDialog::NameFilters() const {
     QStringList filters;
     const QStringList parts = Filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+            // "*.*" means every file, as users know it; Qt would leave out the names without a dot.
+            if (pattern == QStringLiteral("*.*")) {
+                pattern = QStringLiteral("*");
+            }
+        }
         // Qt reads the patterns from the last parentheses; with the details hidden it shows only the
         // text before them, which is the entry's own text.
-        filters.append(parts[i] + QLatin1Char('(') + patterns.trimmed() + QLatin1Char(')'));
+        filters.append(parts[i] + QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return filters;
 }
 
 bool TOpenDialog::Execute(QWidget* parent) {
-    QFileDialog dialog(parent, Title);
+    TFileDialog dialog(parent, Title);
     // The same dialog everywhere, also where no desktop portal answers.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);

@@ -13,9 +13,10 @@ class TOpenDialog {
 public:
     QString Title;
     // Pairs of a text shown and its patterns, all separated by '|', patterns by ';':
-    // "Log file (*.Vlf)|*.Vlf|Any file (*.*)|*.*". The first entry is selected at first.
+    // "Log file (*.Vlf)|*.Vlf|Any file (*.*)|*.*". The first entry is selected at first. The pattern
+    // "*.*" lists every file, also one without a dot in its name.
     QString Filter;
-    // Added to a name typed without an extension.
+    // Added to a name typed without an extension, unless only the name as typed is a file.
     QString DefaultExt;
     // Where the dialog starts; empty: the current directory.
     QString InitialDir;

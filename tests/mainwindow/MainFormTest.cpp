@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, OpenDialogHasTheLayoutsSettings) {
         return false;
     });
     form->Open1->Click();
-    EXPECT_EQ(filters, (QStringList{"Velmo log file (*.Vlf) (*.Vlf)", "Any file (*.*)(*.*)"}));
+    EXPECT_EQ(filters, (QStringList{"Velmo log file (*.Vlf) (*.Vlf)", "Any file (*.*)(*)"}));
     EXPECT_EQ(suffix, QStringLiteral("Tab"));
     EXPECT_EQ(mode, QFileDialog::ExistingFile);
 }

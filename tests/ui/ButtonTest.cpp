@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "tests/support/MessageBoxRecorder.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -146,6 +147,59 @@ TEST(ButtonTest, EnterOnAFocusedButtonThatIsNotDefaultDoesNothing) {
     QTest::keyClick(&window.CancelButton, Qt::Key_Return);
     EXPECT_EQ(window.CancelClicks, 0);
     EXPECT_EQ(window.Form.ModalResult(), mrNone);
+}
+
+TEST(ButtonTest, EveryPressOfAnAcceleratorClicksOnceAndAtOnce) {
+    TForm form;
+    QLineEdit edit(&form);
+    TButton next(QStringLiteral("&Next"), &form);
+    QPushButton save(QStringLiteral("&Save..."), &form);
+    QCheckBox grid(QStringLiteral("&Grid"), &form);
+    TButton disabled(QStringLiteral("&Off"), &form);
+    TButton apply(QStringLiteral("&Apply"), &form);
+    TButton axis(QStringLiteral("&Axis"), &form);
+    disabled.setEnabled(false);
+    int nextClicks = 0;
+    int saveClicks = 0;
+    int gridToggles = 0;
+    int disabledClicks = 0;
+    int sharedClicks = 0;
+    next.OnClick = [&] { ++nextClicks; };
+    QObject::connect(&save, &QPushButton::clicked, [&] { ++saveClicks; });
+    QObject::connect(&grid, &QCheckBox::toggled, [&] { ++gridToggles; });
+    disabled.OnClick = [&] { ++disabledClicks; };
+    apply.OnClick = [&] { ++sharedClicks; };
+    axis.OnClick = [&] { ++sharedClicks; };
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    struct TCase {
+        const char* Name;
+        Qt::Key Key;
+        const int* Count;
+        int PerPress;
+    };
+    const TCase cases[] = {
+        {"a window's button", Qt::Key_N, &nextClicks, 1},
+        {"a plain Qt button, as the chart editor has them", Qt::Key_S, &saveClicks, 1},
+        {"a check box toggles once per press", Qt::Key_G, &gridToggles, 1},
+        {"a disabled button", Qt::Key_O, &disabledClicks, 0},
+        {"an accelerator that two buttons share clicks neither", Qt::Key_A, &sharedClicks, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        edit.setFocus();
+        const int before = *c.Count;
+        // No event is processed between the presses: each click has happened when its press returns.
+        for (int press = 1; press <= 4; ++press) {
+            QTest::keyClick(&form, c.Key, Qt::AltModifier, 0);
+            EXPECT_EQ(*c.Count - before, press * c.PerPress) << "press " << press;
+        }
+    }
+    EXPECT_FALSE(grid.isChecked());
+    // The shared accelerator moved the focus between its buttons, as Qt does.
+    EXPECT_TRUE(apply.hasFocus() || axis.hasFocus());
 }
 
 } // namespace

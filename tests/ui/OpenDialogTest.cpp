@@ -1,7 +1,16 @@
 #include "platform/ui/OpenDialog.h"
 #include "TempFolder.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace svo {
@@ -20,8 +29,9 @@ TEST_F(OpenDialogTest, FilterEntriesBecomeNameFilters) {
         const char* Filter;
         QStringList Expected;
     } cases[] = {
-        {"Log file (*.Vlf) |*.Vlf|Any file (*.*)|*.*", {"Log file (*.Vlf) (*.Vlf)", "Any file (*.*)(*.*)"}},
+        {"Log file (*.Vlf) |*.Vlf|Any file (*.*)|*.*", {"Log file (*.Vlf) (*.Vlf)", "Any file (*.*)(*)"}},
         {"Texts|*.txt;*.Tab", {"Texts(*.txt *.Tab)"}},
+        {"Texts or anything|*.txt;*.*", {"Texts or anything(*.txt *)"}},
         {"", {}},
         {"Text without patterns", {}},
     };
@@ -61,6 +71,116 @@ TEST_F(OpenDialogTest, TheDialogShowsTheSettingsAndReturnsTheChoice) {
     TOpenDialog::SetAnswer([](QFileDialog&) { return false; });
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.FileName, existing);
+}
+
+// The names that the dialog's list shows once it has read the folder and holds wanted.
+QStringList ListedNames(QFileDialog& shown, const QStringList& wanted) {
+    auto* list = shown.findChild<QListView*>(QStringLiteral("listView"));
+    EXPECT_NE(list, nullptr);
+    if (list == nullptr) {
+        return {};
+    }
+    QStringList names;
+    for (QDeadlineTimer deadline(5000); !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        names.clear();
+        const QModelIndex root = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(root); ++row) {
+            names.append(list->model()->index(row, 0, root).data().toString());
+        }
+        names.sort();
+        if (names == wanted) {
+            break;
+        }
+    }
+    return names;
+}
+
+TEST_F(OpenDialogTest, AnyFileListsAndChoosesANameWithoutADot) {
+    folder.Write("a.Vlf", "x");
+    folder.Write("notes.txt", "x");
+    const QString run42 = QString::fromStdString(folder.Write("run42", "x"));
+    dialog.Filter = QStringLiteral("Velmo log file (*.Vlf) |*.Vlf|Any file (*.*)|*.*");
+    dialog.DefaultExt = QStringLiteral("Tab");
+    dialog.InitialDir = QString::fromStdString(folder.Path(""));
+    TOpenDialog::SetAnswer([&](QFileDialog& shown) {
+        shown.show();
+        auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        EXPECT_NE(types, nullptr);
+        if (types == nullptr) {
+            return false;
+        }
+        // The entries read as the filter gives them.
+        QStringList entries;
+        for (int i = 0; i < types->count(); ++i) {
+            entries.append(types->itemText(i));
+        }
+        EXPECT_EQ(entries, QStringList({"Velmo log file (*.Vlf)", "Any file (*.*)"}));
+        EXPECT_EQ(ListedNames(shown, {"a.Vlf"}), QStringList({"a.Vlf"}));
+
+        // The user picks "Any file (*.*)" and then the file without a dot.
+        types->setCurrentIndex(1);
+        emit types->activated(1);
+        const QStringList all{"a.Vlf", "notes.txt", "run42"};
+        EXPECT_EQ(ListedNames(shown, all), all);
+        EXPECT_EQ(types->currentText(), QStringLiteral("Any file (*.*)"));
+        auto* list = shown.findChild<QListView*>(QStringLiteral("listView"));
+        const QModelIndexList found = list->model()->match(list->model()->index(0, 0, list->rootIndex()),
+                                                           Qt::DisplayRole, QStringLiteral("run42"));
+        EXPECT_EQ(found.size(), 1);
+        if (found.size() != 1) {
+            return false;
+        }
+        list->setCurrentIndex(found.first());
+        shown.hide();
+        return true;
+    });
+    ASSERT_TRUE(dialog.Execute());
+    // Chosen as it is: the default extension is for a typed name of a file that does not exist.
+    EXPECT_EQ(dialog.FileName, run42);
+}
+
+// A name typed without an extension gets the default one, unless only the name as typed is a file.
+TEST_F(OpenDialogTest, ATypedNameWithoutADotIsTakenAsItIsWhenOnlyThatFileExists) {
+    folder.Write("a.Vlf", "x");
+    folder.Write("run42", "x");
+    folder.Write("data.Tab", "x");
+    folder.Write("both", "x");
+    folder.Write("both.Tab", "x");
+    dialog.Filter = QStringLiteral("Velmo log file (*.Vlf) |*.Vlf|Any file (*.*)|*.*");
+    dialog.DefaultExt = QStringLiteral("Tab");
+    dialog.InitialDir = QString::fromStdString(folder.Path(""));
+    const struct {
+        const char* Typed;
+        const char* Chosen;
+    } cases[] = {
+        {"run42", "run42"},   {"a.Vlf", "a.Vlf"},   {"data", "data.Tab"},
+        {"both", "both.Tab"}, {"@/run42", "run42"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TOpenDialog::SetAnswer([&](QFileDialog& shown) {
+            auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            EXPECT_NE(name, nullptr);
+            if (name == nullptr) {
+                return false;
+            }
+            shown.show();
+            // "@" stands for the folder shown.
+            name->setText(QString::fromLatin1(c.Typed).replace(u'@', shown.directory().absolutePath()));
+            // A file that is not found is reported in a box; it is closed and tells the failure.
+            QTimer::singleShot(0, &shown, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    ADD_FAILURE() << box->text().toStdString();
+                    box->reject();
+                }
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            return shown.result() == QDialog::Accepted;
+        });
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.FileName, QString::fromStdString(folder.Path(c.Chosen)));
+    }
 }
 
 TEST_F(OpenDialogTest, WithoutAStartFolderTheDialogStartsInTheCurrentDirectory) {

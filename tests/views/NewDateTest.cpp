@@ -33,6 +33,14 @@ std::string DayFile() {
                        {{{"1999", "12", "31"}, {"2", "2.5"}}, {{"2000", "1", "5"}, {"3", "3.5"}}});
 }
 
+// Rows 2 to 4: 2000-02-28, 2000-03-01, 2004-03-01, without hours.
+std::string LeapFile() {
+    return ProfileFile(false, {"10", "20"}, "m3/m3",
+                       {{{"2000", "2", "28"}, {"2", "2.5"}},
+                        {{"2000", "3", "1"}, {"3", "3.5"}},
+                        {{"2004", "3", "1"}, {"4", "4.5"}}});
+}
+
 // Opens the dialog from the profile window and runs act while it is shown; act must close it.
 void OpenDialog(TProfileForm& form, const std::function<void(TNewDateForm&)>& act) {
     QTimer::singleShot(0, [&] {
@@ -113,19 +121,23 @@ TEST(NewDateDialog, FilledFromTheFileAndTheShownRow) {
 TEST(NewDateDialog, GoToDateMovesTheProfileToTheFirstRowNotBeforeIt) {
     struct Case {
         const char* Name;
+        std::string Text;
         const char* Entered[4];
         int Row;
     };
     const Case cases[] = {
-        {"exact row", {"2001", "3", "31", "0"}, 4},
-        {"between two rows takes the later", {"2001", "4", "1", "0"}, 5},
-        {"the first date", {"2001", "03", "30", "22"}, 2},
-        {"the last date", {"2001", "4", "2", "6"}, 5},
-        {"blanks around a number", {" 2001", "3", "30", "23"}, 3},
+        {"exact row", HourFile(), {"2001", "3", "31", "0"}, 4},
+        {"between two rows takes the later", HourFile(), {"2001", "4", "1", "0"}, 5},
+        {"the first date", HourFile(), {"2001", "03", "30", "22"}, 2},
+        {"the last date", HourFile(), {"2001", "4", "2", "6"}, 5},
+        {"blanks around a number", HourFile(), {" 2001", "3", "30", "23"}, 3},
+        {"hour 24 ends the day", HourFile(), {"2001", "3", "30", "24"}, 4},
+        {"29 February of a leap year", LeapFile(), {"2000", "2", "29", "99"}, 3},
+        {"29 February of a year divisible by 4", LeapFile(), {"2004", "02", "29", ""}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        PreparedProfile view(HourFile());
+        PreparedProfile view(c.Text);
         TProfileForm& form = view.Form();
         TMessageBoxRecorder boxes;
         OpenDialog(form, [&](TNewDateForm& dialog) {
@@ -138,8 +150,10 @@ TEST(NewDateDialog, GoToDateMovesTheProfileToTheFirstRowNotBeforeIt) {
         EXPECT_TRUE(boxes.Boxes().empty());
         EXPECT_EQ(form.CurrentRow, c.Row);
         EXPECT_EQ(form.Series1->XValue(0), c.Row);
-        EXPECT_EQ(form.HourEdit->text(),
-                  QString::fromStdString(std::string(form.Log().StringGrid1.Cell(3, c.Row))));
+        if (form.Log().HasHour) {
+            EXPECT_EQ(form.HourEdit->text(),
+                      QString::fromStdString(std::string(form.Log().StringGrid1.Cell(3, c.Row))));
+        }
         EXPECT_EQ(form.DayEdit->text(),
                   QString::fromStdString(std::string(form.Log().StringGrid1.Cell(2, c.Row))));
     }
@@ -159,6 +173,47 @@ TEST(NewDateDialog, RefusesWhatIsNotADateOfTheFileAndStaysOpen) {
          "The month '3.5' is not a whole number."},
         {"empty day", HourFile(), {"2001", "3", "", "0"}, "The day '' is not a whole number."},
         {"hour not a number", HourFile(), {"2001", "3", "31", "x"}, "The hour 'x' is not a whole number."},
+        // Inside the file's dates part by part, these would pass for a later day.
+        {"hour past the day's end",
+         HourFile(),
+         {"2001", "3", "30", "99"},
+         "The hour '99' is not an hour from 0 to 24."},
+        {"hour below 0", HourFile(), {"2001", "3", "31", "-1"}, "The hour '-1' is not an hour from 0 to 24."},
+        {"month 13", HourFile(), {"2001", "13", "1", "0"}, "The month '13' is not a month from 1 to 12."},
+        {"month 0", HourFile(), {"2001", "0", "31", "0"}, "The month '0' is not a month from 1 to 12."},
+        {"month and day both wrong name the month first",
+         HourFile(),
+         {"2001", "13", "45", "0"},
+         "The month '13' is not a month from 1 to 12."},
+        {"day 45",
+         HourFile(),
+         {"2001", "3", "45", "0"},
+         "The day '45' is not a day of month 3 of 2001, which has 31 days."},
+        {"day 0",
+         HourFile(),
+         {"2001", "4", "0", "0"},
+         "The day '0' is not a day of month 4 of 2001, which has 30 days."},
+        {"day 31 of a month of 30",
+         HourFile(),
+         {"2001", "04", "31", "0"},
+         "The day '31' is not a day of month 4 of 2001, which has 30 days."},
+        {"29 February of a common year",
+         LeapFile(),
+         {"2001", "2", "29", ""},
+         "The day '29' is not a day of month 2 of 2001, which has 28 days."},
+        {"29 February of a century not divisible by 400",
+         LeapFile(),
+         {"1900", "2", "29", ""},
+         "The day '29' is not a day of month 2 of 1900, which has 28 days."},
+        {"30 February of a leap year",
+         LeapFile(),
+         {"2000", "2", "30", ""},
+         "The day '30' is not a day of month 2 of 2000, which has 29 days."},
+        {"a possible date outside the file is still refused as before",
+         HourFile(),
+         {"2001", "4", "30", "24"},
+         "The date 2001-04-30-24 lies outside the file's first and last dates, 2001-03-30-22 to "
+         "2001-04-02-06."},
         {"before the first date",
          HourFile(),
          {"2001", "3", "30", "21"},

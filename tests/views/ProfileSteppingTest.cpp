@@ -76,6 +76,35 @@ TEST(ProfileStepping, NextBackAndToStartMoveAndAlwaysRedraw) {
     }
 }
 
+TEST(ProfileStepping, EveryPressOfAnAcceleratorStepsOnce) {
+    struct Case {
+        const char* Name;
+        const char* Keys; // the letters pressed with Alt, one after another without a pause
+        int ExpectedRow;
+    };
+    const Case cases[] = {
+        {"to start, then four times next", "tnnnn", 6},
+        {"five times next wraps to the first", "tnnnnn", 2},
+        {"next four times, then back three times", "tnnnnbbb", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PreparedProfile view(test::FiveHourRows());
+        TProfileForm& form = view.Form();
+        form.CurrentRow = 4;
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        for (const char* key = c.Keys; *key != '\0'; ++key) {
+            QTest::keyClick(&form, *key, Qt::AltModifier, 0);
+        }
+        EXPECT_EQ(form.CurrentRow, c.ExpectedRow);
+        EXPECT_EQ(DrawnRow(form), c.ExpectedRow);
+        EXPECT_EQ(form.HourEdit->text(), QString::number(c.ExpectedRow - 2));
+        form.hide();
+    }
+}
+
 TEST(ProfileStepping, WithoutAnHourColumnTheHourEditKeepsItsText) {
     PreparedProfile view(
         ProfileFile(false, {"10"}, "m3/m3", {{{"2001", "3", "1"}, {"2"}}, {{"2001", "3", "2"}, {"3"}}}));

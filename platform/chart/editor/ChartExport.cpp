@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace svo {
 
@@ -27,6 +29,16 @@ constexpr std::array<TExportFormatInfo, 5> Formats{{
     {TExportFormat::Bmp, "BMP", "bmp", "Bitmap (*.bmp)"},
     {TExportFormat::Svg, "SVG", "svg", "SVG drawing (*.svg)"},
     {TExportFormat::Pdf, "PDF", "pdf", "PDF document (*.pdf)"},
+}};
+
+// Every extension a user may give, "jpeg" too.
+constexpr std::array<std::pair<const char*, TExportFormat>, 6> Extensions{{
+    {"png", TExportFormat::Png},
+    {"jpg", TExportFormat::Jpeg},
+    {"jpeg", TExportFormat::Jpeg},
+    {"bmp", TExportFormat::Bmp},
+    {"svg", TExportFormat::Svg},
+    {"pdf", TExportFormat::Pdf},
 }};
 
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
@@ -149,6 +161,30 @@ std::span<const TExportFormatInfo> ExportFormats() {
 const TExportFormatInfo& ExportFormatInfo(TExportFormat format) {
     return *std::find_if(Formats.begin(), Formats.end(),
                          [format](const TExportFormatInfo& info) { return info.Format == format; });
+}
+
+std::optional<TExportFormat> FormatOfFileName(const QString& path) {
+    // Only the name counts: a dot in a folder's name is no extension.
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0) {
+        return std::nullopt;
+    }
+    const QStringView extension = QStringView(name).mid(dot + 1);
+    for (const auto& [text, format] : Extensions) {
+        if (extension.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+QString ExportFileName(const QString& path, TExportFormat chosen) {
+    if (FormatOfFileName(path)) {
+        return path;
+    }
+    const QString suffix = QString::fromLatin1(ExportFormatInfo(chosen).Suffix);
+    return path.endsWith(u'.') ? path + suffix : path + u'.' + suffix;
 }
 
 QImage RenderChart(TChart& chart, QSize size) {

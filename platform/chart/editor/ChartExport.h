@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <span>
 
 namespace svo {
@@ -23,6 +24,14 @@ struct TExportFormatInfo {
 // In the order the editor offers them.
 std::span<const TExportFormatInfo> ExportFormats();
 const TExportFormatInfo& ExportFormatInfo(TExportFormat format);
+
+// The format that a file name's extension names: png, jpg, jpeg, bmp, svg or pdf, in any letter case;
+// none for another extension or none.
+std::optional<TExportFormat> FormatOfFileName(const QString& path);
+
+// Where an export of format chosen goes when the user names path: path itself when its extension
+// names a format (which then is the one written), otherwise path with chosen's extension added.
+QString ExportFileName(const QString& path, TExportFormat chosen);
 
 // The chart as it shows now, its zoom included, laid out at size.
 QImage RenderChart(TChart& chart, QSize size);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,10 +21,24 @@ namespace {
 // Large enough for a poster, small enough that the picture fits in memory.
 constexpr int LargestSide = 10000;
 
+QString& LastExportFolder() {
+    static QString folder;
+    return folder;
+}
+
 } // namespace
 
-QString AskSaveName(QWidget* parent, const TExportFormatInfo& format) {
+QString ExportFolder() {
+    return LastExportFolder().isEmpty() ? QDir::currentPath() : LastExportFolder();
+}
+
+void SetExportFolder(const QString& folder) {
+    LastExportFolder() = folder;
+}
+
+QString AskSaveName(QWidget* parent, const TExportFormatInfo& format, const QString& folder) {
     QFileDialog dialog(parent, QStringLiteral("Export chart"));
+    dialog.setDirectory(folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QString::fromLatin1(format.Filter));
@@ -106,7 +121,7 @@ void TExportPage::SetPictureSize(QSize size) {
 }
 
 bool TExportPage::Save() {
-    const QString path = chooser_(this, ExportFormatInfo(Format()));
+    const QString path = chooser_(this, ExportFormatInfo(Format()), ExportFolder());
     if (path.isEmpty()) {
         return false;
     }
@@ -115,13 +130,15 @@ bool TExportPage::Save() {
 
 bool TExportPage::SaveTo(const QString& path) {
     const QSize size = PictureSize();
-    if (!status_->Run([&] { ExportChart(chart_, path, Format(), size); })) {
+    const QString target = ExportFileName(path, Format());
+    if (!status_->Run([&] { ExportChart(chart_, target, *FormatOfFileName(target), size); })) {
         return false;
     }
+    SetExportFolder(QFileInfo(target).absolutePath());
     status_->ShowDone(QStringLiteral("Saved %1 x %2 to \"%3\".")
                           .arg(size.width())
                           .arg(size.height())
-                          .arg(QDir::toNativeSeparators(path)));
+                          .arg(QDir::toNativeSeparators(target)));
     return true;
 }
 

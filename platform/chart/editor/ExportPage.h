@@ -18,8 +18,9 @@ class TStatusLine;
 class TExportPage : public QWidget {
     Q_OBJECT
 public:
-    // Asks where to save; an empty text means the user cancelled.
-    using TSaveNameChooser = std::function<QString(QWidget* parent, const TExportFormatInfo& format)>;
+    // Asks where to save, starting in folder; an empty text means the user cancelled.
+    using TSaveNameChooser =
+        std::function<QString(QWidget* parent, const TExportFormatInfo& format, const QString& folder)>;
 
     explicit TExportPage(TChart& chart, QWidget* parent = nullptr);
 
@@ -31,10 +32,12 @@ public:
     QSize PictureSize() const;
     void SetPictureSize(QSize size);
 
-    // What "&Save..." does: asks for a name, then writes the chart there in the chosen format and size.
-    // The status line tells where it went or why not; returns whether a file was written.
+    // What "&Save..." does: asks for a name, starting in ExportFolder(), then writes the chart there at
+    // the chosen size, in the format that the name's extension gives, or in the chosen format with its
+    // extension added to a name without one (ExportFileName). The status line tells where it went or
+    // why not; returns whether a file was written.
     bool Save();
-    // Writes to path without asking.
+    // Writes to path, so completed, without asking.
     bool SaveTo(const QString& path);
     // What "Copy to clip&board" does.
     void CopyToClipboard();
@@ -58,6 +61,11 @@ private:
 };
 
 // The save dialog of the export page.
-QString AskSaveName(QWidget* parent, const TExportFormatInfo& format);
+QString AskSaveName(QWidget* parent, const TExportFormatInfo& format, const QString& folder);
+
+// Where the save dialog starts: the folder of the last file exported in this run, the current folder
+// before the first. Setting an empty text starts over.
+QString ExportFolder();
+void SetExportFolder(const QString& folder);
 
 } // namespace svo

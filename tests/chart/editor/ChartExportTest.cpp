@@ -6,9 +6,13 @@
 #include "platform/chart/editor/StatusLine.h"
 #include "platform/runtime/Exceptions.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -17,10 +21,12 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace svo {
 namespace {
@@ -342,7 +348,7 @@ TEST_F(ExportPageTest, OffersTheChartsSizeAndCopiesAtIt) {
 TEST_F(ExportPageTest, SaveAsksForANameAndWritesTheChosenFormatAndSize) {
     TExportFormat askedFormat = TExportFormat::Png;
     const QString path = dir.filePath(QStringLiteral("picked.svg"));
-    Page().SetSaveNameChooser([&](QWidget*, const TExportFormatInfo& format) {
+    Page().SetSaveNameChooser([&](QWidget*, const TExportFormatInfo& format, const QString&) {
         askedFormat = format.Format;
         return path;
     });
@@ -356,7 +362,7 @@ TEST_F(ExportPageTest, SaveAsksForANameAndWritesTheChosenFormatAndSize) {
 }
 
 TEST_F(ExportPageTest, ACancelledSaveWritesNothing) {
-    Page().SetSaveNameChooser([](QWidget*, const TExportFormatInfo&) { return QString(); });
+    Page().SetSaveNameChooser([](QWidget*, const TExportFormatInfo&, const QString&) { return QString(); });
     EXPECT_FALSE(Page().Save());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_FALSE(Page().Status().ShowsError());
@@ -364,7 +370,7 @@ TEST_F(ExportPageTest, ACancelledSaveWritesNothing) {
 
 TEST_F(ExportPageTest, AnUnwritablePathIsReportedOnThePage) {
     const QString path = dir.filePath(QStringLiteral("missing/chart.pdf"));
-    Page().SetSaveNameChooser([&](QWidget*, const TExportFormatInfo&) { return path; });
+    Page().SetSaveNameChooser([&](QWidget*, const TExportFormatInfo&, const QString&) { return path; });
     Page().SetFormat(TExportFormat::Pdf);
     EXPECT_FALSE(Page().Save());
     EXPECT_TRUE(Page().Status().ShowsError());
@@ -372,6 +378,125 @@ TEST_F(ExportPageTest, AnUnwritablePathIsReportedOnThePage) {
     // The page still works afterwards.
     EXPECT_TRUE(Page().SaveTo(dir.filePath(QStringLiteral("chart.pdf"))));
     EXPECT_FALSE(Page().Status().ShowsError());
+}
+
+// What a file is by its first bytes, whatever its name says.
+std::optional<TExportFormat> FormatOfContents(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        return TExportFormat::Png;
+    }
+    if (bytes.startsWith("\xff\xd8\xff")) {
+        return TExportFormat::Jpeg;
+    }
+    if (bytes.startsWith("BM")) {
+        return TExportFormat::Bmp;
+    }
+    if (bytes.startsWith("%PDF-")) {
+        return TExportFormat::Pdf;
+    }
+    if (bytes.startsWith("<?xml") && bytes.left(1000).contains("<svg")) {
+        return TExportFormat::Svg;
+    }
+    return std::nullopt;
+}
+
+TEST_F(ExportPageTest, TheFileNameDecidesTheFormatAndANameWithoutOneGetsTheChosenExtension) {
+    using F = TExportFormat;
+    struct Case {
+        const char* Name; // as the user names it, in a fresh folder
+        F Box;            // in the Format box
+        const char* Written;
+        F Contents;
+    };
+    const Case cases[] = {
+        {"chart.pdf", F::Svg, "chart.pdf", F::Pdf},
+        {"chart.svg", F::Pdf, "chart.svg", F::Svg},
+        {"chart.png", F::Jpeg, "chart.png", F::Png},
+        {"chart.jpg", F::Png, "chart.jpg", F::Jpeg},
+        {"chart.jpeg", F::Bmp, "chart.jpeg", F::Jpeg},
+        {"chart.bmp", F::Svg, "chart.bmp", F::Bmp},
+        {"Chart.PDF", F::Png, "Chart.PDF", F::Pdf},
+        {"chart.JpEg", F::Svg, "chart.JpEg", F::Jpeg},
+        {"chart.Svg", F::Bmp, "chart.Svg", F::Svg},
+        {"chart", F::Svg, "chart.svg", F::Svg},
+        {"chart", F::Jpeg, "chart.jpg", F::Jpeg},
+        {"chart", F::Pdf, "chart.pdf", F::Pdf},
+        {"chart.", F::Png, "chart.png", F::Png},
+        {"chart.txt", F::Png, "chart.txt.png", F::Png},
+        {"chart.pdf.bak", F::Bmp, "chart.pdf.bak.bmp", F::Bmp},
+        {"run.v2/chart", F::Pdf, "run.v2/chart.pdf", F::Pdf},
+        {"pictures.png/chart", F::Svg, "pictures.png/chart.svg", F::Svg},
+    };
+    Page().SetPictureSize({300, 200});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 with %2 in the box")
+                         .arg(QString::fromLatin1(c.Name), QString::fromLatin1(ExportFormatInfo(c.Box).Name))
+                         .toStdString());
+        QTemporaryDir folder;
+        const QDir root(folder.path());
+        const QString name = QString::fromLatin1(c.Name);
+        if (name.contains(u'/')) {
+            ASSERT_TRUE(root.mkpath(name.section(u'/', 0, 0)));
+        }
+        Page().SetFormat(c.Box);
+        ASSERT_TRUE(Page().SaveTo(root.filePath(name))) << Page().Status().text().toStdString();
+        const QString written = root.filePath(QString::fromLatin1(c.Written));
+        EXPECT_EQ(FormatOfContents(ReadAll(written)), c.Contents);
+        ExpectFileOfSize(written, c.Contents, {300, 200});
+        // Nothing else was written, and the page tells the name written.
+        QStringList files;
+        for (QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            files.append(root.relativeFilePath(it.next()));
+        }
+        EXPECT_EQ(files, QStringList{QString::fromLatin1(c.Written)});
+        EXPECT_TRUE(Page().Status().text().contains(QDir::toNativeSeparators(written)))
+            << Page().Status().text().toStdString();
+        EXPECT_EQ(Page().Format(), c.Box);
+    }
+}
+
+TEST_F(ExportPageTest, TheSaveDialogStartsInTheFolderOfTheLastExport) {
+    SetExportFolder(QString());
+    QStringList startFolders;
+    QString answer;
+    const auto chooser = [&](QWidget*, const TExportFormatInfo&, const QString& folder) {
+        startFolders.append(folder);
+        return answer;
+    };
+    Page().SetSaveNameChooser(chooser);
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("first")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("second")));
+
+    answer = dir.filePath(QStringLiteral("first/chart"));
+    EXPECT_TRUE(Page().Save());
+    answer = dir.filePath(QStringLiteral("missing/chart.png"));
+    EXPECT_FALSE(Page().Save());
+    answer.clear();
+    EXPECT_FALSE(Page().Save());
+    // The next editor, on another chart, remembers it too.
+    auto other = MakeSampleChart();
+    TChartEditForm otherForm(*other);
+    otherForm.ExportPage().SetSaveNameChooser(chooser);
+    answer = dir.filePath(QStringLiteral("second/chart.svg"));
+    EXPECT_TRUE(otherForm.ExportPage().Save());
+    answer.clear();
+    EXPECT_FALSE(Page().Save());
+
+    const QString first = QDir(dir.filePath(QStringLiteral("first"))).absolutePath();
+    const QString second = QDir(dir.filePath(QStringLiteral("second"))).absolutePath();
+    EXPECT_EQ(startFolders, QStringList({QDir::currentPath(), first, first, first, second}));
+}
+
+TEST_F(ExportPageTest, TheRealSaveDialogOpensInTheFolderItIsGiven) {
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            shownFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    EXPECT_EQ(AskSaveName(&Page(), ExportFormatInfo(TExportFormat::Svg), dir.path()), QString());
+    EXPECT_EQ(shownFolder, QDir(dir.path()).absolutePath());
 }
 
 } // namespace
