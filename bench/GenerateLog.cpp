@@ -1,6 +1,8 @@
 // generate_log OUTPUT ROWS VALUE_COLUMNS: writes a deterministic hourly log file for the benchmarks.
 // generate_log --crafted tab-names|blank-then-wide OUTPUT BYTES: a file of a shape that once cost the
 // reader many times its size in memory (measure it with read_log_once).
+// generate_log --huge-text long-description|huge-cell|nul-bytes|nul-after-rows OUTPUT BYTES: a file of
+// one huge line or cell, to be opened in the program (the error box must come in seconds).
 #include "bench/LogGenerator.h"
 
 #include <charconv>
@@ -33,11 +35,51 @@ int Crafted(int argc, char** argv) {
     return 0;
 }
 
+struct HugeTextName {
+    std::string_view Name;
+    svo::HugeTextShape Shape;
+};
+
+constexpr HugeTextName HugeTextNames[] = {
+    {"long-description", svo::HugeTextShape::LongDescription},
+    {"huge-cell", svo::HugeTextShape::HugeCell},
+    {"nul-bytes", svo::HugeTextShape::NulBytes},
+    {"nul-after-rows", svo::HugeTextShape::NulAfterRows},
+};
+
+int HugeText(int argc, char** argv) {
+    long long bytes = 0;
+    const std::string_view name = argc == 5 ? argv[2] : "";
+    const HugeTextName* shape = nullptr;
+    for (const HugeTextName& candidate : HugeTextNames) {
+        if (candidate.Name == name) {
+            shape = &candidate;
+        }
+    }
+    if (shape == nullptr || !ParseCount(argv[4], bytes)) {
+        std::fprintf(
+            stderr,
+            "usage: %s --huge-text long-description|huge-cell|nul-bytes|nul-after-rows OUTPUT BYTES\n",
+            argv[0]);
+        return 2;
+    }
+    try {
+        svo::GenerateHugeTextLog(argv[3], shape->Shape, bytes);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--crafted") {
         return Crafted(argc, argv);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "--huge-text") {
+        return HugeText(argc, argv);
     }
     long long rows = 0;
     long long valueColumns = 0;

@@ -1,5 +1,6 @@
 #include "platform/runtime/Conversions.h"
 
+#include "platform/runtime/BoundedText.h"
 #include "platform/runtime/Exceptions.h"
 
 #include <cfloat>
@@ -19,10 +20,8 @@ bool IsDigit(char c) {
 }
 
 std::string Quoted(std::string_view text, const char* rest) {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
+    std::string message = "'";
+    message += BoundedText(text, QuotedValueLength);
     message += '\'';
     message += rest;
     return message;
