@@ -3,6 +3,8 @@
 // reader many times its size in memory (measure it with read_log_once).
 // generate_log --valid SHAPE OUTPUT ROWS [COLUMNS]: a valid log of a shape that a reading once refused
 // for memory (shapes below; COLUMNS for daily and wide, 20 by default).
+// generate_log --huge-text long-description|huge-cell|nul-bytes|nul-after-rows OUTPUT BYTES: a file of
+// one huge line or cell, to be opened in the program (the error box must come in seconds).
 #include "bench/LogGenerator.h"
 #include "bench/ValidLogShapes.h"
 
@@ -70,6 +72,43 @@ int Valid(int argc, char** argv) {
     return 0;
 }
 
+struct HugeTextName {
+    std::string_view Name;
+    svo::HugeTextShape Shape;
+};
+
+constexpr HugeTextName HugeTextNames[] = {
+    {"long-description", svo::HugeTextShape::LongDescription},
+    {"huge-cell", svo::HugeTextShape::HugeCell},
+    {"nul-bytes", svo::HugeTextShape::NulBytes},
+    {"nul-after-rows", svo::HugeTextShape::NulAfterRows},
+};
+
+int HugeText(int argc, char** argv) {
+    long long bytes = 0;
+    const std::string_view name = argc == 5 ? argv[2] : "";
+    const HugeTextName* shape = nullptr;
+    for (const HugeTextName& candidate : HugeTextNames) {
+        if (candidate.Name == name) {
+            shape = &candidate;
+        }
+    }
+    if (shape == nullptr || !ParseCount(argv[4], bytes)) {
+        std::fprintf(
+            stderr,
+            "usage: %s --huge-text long-description|huge-cell|nul-bytes|nul-after-rows OUTPUT BYTES\n",
+            argv[0]);
+        return 2;
+    }
+    try {
+        svo::GenerateHugeTextLog(argv[3], shape->Shape, bytes);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +117,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string_view(argv[1]) == "--valid") {
         return Valid(argc, argv);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "--huge-text") {
+        return HugeText(argc, argv);
     }
     long long rows = 0;
     long long valueColumns = 0;

@@ -1,5 +1,6 @@
 #include "bench/LogGenerator.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -156,9 +157,6 @@ public:
         }
     }
 
-private:
-    static constexpr std::size_t BlockSize = std::size_t{1} << 20;
-
     void Flush() {
         if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
             throw std::runtime_error("cannot write " + path_);
@@ -166,6 +164,9 @@ private:
         written_ += buffer_.size();
         buffer_.clear();
     }
+
+private:
+    static constexpr std::size_t BlockSize = std::size_t{1} << 20;
 
     std::string path_;
     std::FILE* file_;
@@ -311,6 +312,68 @@ void GenerateCraftedLog(const std::string& path, CraftedShape shape, long long b
         out.Put(row);
         out.EndLine();
         written += static_cast<long long>(row.size()) + 2;
+    }
+    out.Close();
+}
+
+namespace {
+
+// Puts count bytes of pattern repeated, a block at a time.
+void PutRepeated(Writer& out, std::string_view pattern, long long count) {
+    std::string block(std::size_t{1} << 20, ' ');
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        block[i] = pattern[i % pattern.size()];
+    }
+    while (count > 0) {
+        const auto part =
+            static_cast<std::size_t>(std::min<long long>(count, static_cast<long long>(block.size())));
+        out.Put(std::string_view(block.data(), part));
+        out.Flush();
+        count -= static_cast<long long>(part);
+    }
+}
+
+} // namespace
+
+void GenerateHugeTextLog(const std::string& path, HugeTextShape shape, long long bytes) {
+    constexpr long long FixedPart = 128;
+    if (bytes < FixedPart) {
+        throw std::invalid_argument("a huge-text log takes at least 128 bytes");
+    }
+    Writer out(path);
+    const auto rest = [&out, bytes] { return bytes - static_cast<long long>(out.Size()); };
+    switch (shape) {
+    case HugeTextShape::LongDescription:
+        PutRepeated(out, "lorem ipsum dolor sit amet ", rest());
+        break;
+    case HugeTextShape::NulBytes:
+        PutRepeated(out, std::string_view("\0", 1), rest());
+        break;
+    case HugeTextShape::HugeCell:
+        out.Put("-");
+        out.EndLine();
+        out.Put("year\tmonth\tmday\tValue");
+        out.EndLine();
+        out.Put("-\t-\t-\tmm");
+        out.EndLine();
+        out.Put("2001\t1\t1\t");
+        PutRepeated(out, "1234567890", rest());
+        break;
+    case HugeTextShape::NulAfterRows: {
+        out.Put("-");
+        out.EndLine();
+        out.Put("year\tmonth\tmday\tValue");
+        out.EndLine();
+        out.Put("-\t-\t-\tmm");
+        out.EndLine();
+        // A few rows, so that the NUL bytes carry the size.
+        for (std::string_view row : {"2001\t1\t1\t0.5", "2001\t1\t2\t0.25", "2001\t1\t3\t1"}) {
+            out.Put(row);
+            out.EndLine();
+        }
+        PutRepeated(out, std::string_view("\0", 1), rest());
+        break;
+    }
     }
     out.Close();
 }

@@ -29,4 +29,17 @@ enum class CraftedShape {
 // whole row at or past them. Throws std::runtime_error when the file cannot be written.
 void GenerateCraftedLog(const std::string& path, CraftedShape shape, long long bytes);
 
+// Shapes whose one huge line or cell the windows once tried to show whole, in the memo or quoted in
+// an error box.
+enum class HugeTextShape {
+    LongDescription, // one description line of words and blanks, without a line end: rejected
+    HugeCell,        // a valid header, then one data line whose value cell is all digits
+    NulBytes,        // nothing but NUL bytes: one description line, rejected
+    NulAfterRows,    // valid data rows, then NUL bytes that make one more data line
+};
+
+// Writes a file of that shape of bytes bytes (at least 128, for its fixed part). Throws
+// std::runtime_error when the file cannot be written.
+void GenerateHugeTextLog(const std::string& path, HugeTextShape shape, long long bytes);
+
 } // namespace svo

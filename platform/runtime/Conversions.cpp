@@ -1,5 +1,6 @@
 #include "platform/runtime/Conversions.h"
 
+#include "platform/runtime/BoundedText.h"
 #include "platform/runtime/Exceptions.h"
 
 #include <cfloat>
@@ -19,10 +20,8 @@ bool IsDigit(char c) {
 }
 
 std::string Quoted(std::string_view text, const char* rest) {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
+    std::string message = "'";
+    message += BoundedText(text, QuotedValueLength);
     message += '\'';
     message += rest;
     return message;
@@ -71,6 +70,25 @@ int StrToInt(std::string_view text) {
 
 namespace {
 
+// Past the run of digits at p, eight bytes at a time.
+const char* SkipDigits(const char* p, const char* end) {
+    constexpr std::uint64_t HighNibbles = 0xF0F0F0F0F0F0F0F0;
+    while (end - p >= 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, p, sizeof eight);
+        // Each byte is 0x30 to 0x39: its high nibble is 3, and adding 6 leaves it 3.
+        if (((eight & HighNibbles) | (((eight + 0x0606060606060606) & HighNibbles) >> 4)) !=
+            0x3333333333333333) {
+            break;
+        }
+        p += 8;
+    }
+    while (p < end && IsDigit(*p)) {
+        ++p;
+    }
+    return p;
+}
+
 // The decimal exponent of the first significant digit, plus one ("123.4" 3, "0.05" -1), for texts
 // already known to be numbers.
 long long LeadingExponent(const char* number, const char* end) {
@@ -83,11 +101,7 @@ long long LeadingExponent(const char* number, const char* end) {
             if (afterPoint) {
                 return position;
             }
-            long long integerDigits = 0;
-            for (const char* q = p; q < end && IsDigit(*q); ++q) {
-                ++integerDigits;
-            }
-            return integerDigits;
+            return SkipDigits(p, end) - p;
         } else if (afterPoint) {
             --position;
         }
@@ -117,28 +131,21 @@ bool TryStrToFloat(std::string_view text, double& value) {
     std::uint64_t mantissa = 0;
     // A cell may hold billions of digits: count them in the width of the text.
     std::size_t digitCount = 0;
-    while (p < end && IsDigit(*p)) {
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-        ++digitCount;
-        ++p;
-        if (digitCount == 19) {
-            break;
-        }
-    }
-    while (p < end && IsDigit(*p)) {
-        ++digitCount;
-        ++p;
-    }
-    const std::size_t integerDigits = digitCount;
-    if (p < end && *p == '.') {
-        ++p;
-        while (p < end && IsDigit(*p)) {
-            if (digitCount < 19) {
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-            }
+    const auto gatherDigits = [&] {
+        while (p < end && IsDigit(*p) && digitCount < 19) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
             ++digitCount;
             ++p;
         }
+        const char* after = SkipDigits(p, end);
+        digitCount += static_cast<std::size_t>(after - p);
+        p = after;
+    };
+    gatherDigits();
+    const std::size_t integerDigits = digitCount;
+    if (p < end && *p == '.') {
+        ++p;
+        gatherDigits();
     }
     if (digitCount == 0) {
         return false;

@@ -28,14 +28,39 @@ protected:
     }
 };
 
+// Qt's box wraps its text at word boundaries only and clips a word wider than its widest line (800
+// pixels on a 1280-pixel screen), such as a long path or a quoted value. Such a word gets an
+// invisible break opportunity, a zero-width space, after every so many characters.
+constexpr qsizetype WordBreakLength = 60;
+
+QString WithWordBreaks(const QString& text) {
+    QString broken;
+    broken.reserve(text.size() + text.size() / WordBreakLength);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (!c.isLowSurrogate()) {
+            if (run == WordBreakLength) {
+                broken += QChar(0x200B);
+                run = 0;
+            }
+            ++run;
+        }
+        broken += c;
+    }
+    return broken;
+}
+
 void Show(const TMessageBoxRecord& record, bool screenCentred) {
     if (Sink()) {
         Sink()(record);
         return;
     }
+    const QString text = WithWordBreaks(record.Text);
     std::unique_ptr<QMessageBox> box =
-        screenCentred ? std::make_unique<TScreenCentredBox>(record.Icon, record.Caption, record.Text)
-                      : std::make_unique<QMessageBox>(record.Icon, record.Caption, record.Text);
+        screenCentred ? std::make_unique<TScreenCentredBox>(record.Icon, record.Caption, text)
+                      : std::make_unique<QMessageBox>(record.Icon, record.Caption, text);
     for (const QString& caption : record.Buttons) {
         box->addButton(caption, QMessageBox::AcceptRole);
     }

@@ -2,6 +2,7 @@
 #include "WindowWatcher.h"
 #include "mainwindow/Moment.h"
 #include "mainwindow/SplashFormUnit.h"
+#include "platform/runtime/BoundedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DecimalSeparator.h"
 #include "platform/ui/WindowSizing.h"
@@ -275,6 +276,60 @@ TEST_F(MainWindowTest, ReportsShowInTheMemoAndTheButtons) {
         EXPECT_EQ(form->VariablesComboBox->Text(), c.Items.front());
         ExpectVisibility(*form, c.Shown);
         EXPECT_EQ(static_cast<int>(boxes.Boxes().size()), c.Boxes);
+    }
+}
+
+// A huge line or cell is shown cut, in the memo and in the error box, whichever way the reading ends.
+TEST_F(MainWindowTest, HugeLinesAndCellsAreShownCut) {
+    const std::string header =
+        "-\r\n" + Line({"year", "month", "mday", "Rain"}) + Line({"-", "-", "-", "mm"});
+    const std::string rows = Line({"2001", "1", "1", "1"}) + Line({"2001", "1", "2", "2"});
+    const QString cutLine = QString(ShownLineLength, QLatin1Char('w')) + QChar(0x2026);
+    const QString cutDigits = QString(QuotedValueLength, QLatin1Char('7')) + QChar(0x2026);
+    const QString cutNuls = QString(QuotedValueLength, QChar(0)) + QChar(0x2026);
+    const struct {
+        const char* Name;
+        std::string Content;
+        QStringList Memo;
+        QString Box; // ending in " contains invalid data" after the path when it starts with a blank
+        bool Chart;
+    } cases[] = {
+        {"accepted file with a huge description line",
+         std::string(3'000'000, 'w') + "\r\n" + header + rows,
+         {cutLine},
+         QString(),
+         true},
+        {"huge description line without a line end",
+         std::string(3'000'000, 'w'),
+         {},
+         " contains invalid data",
+         false},
+        {"NUL bytes only", std::string(3'000'000, '\0'), {}, " contains invalid data", false},
+        {"huge value cell",
+         header + "2001\t1\t1\t" + std::string(3'000'000, '7') + "\r\n",
+         {},
+         "'" + cutDigits + "' is not a valid floating point value.",
+         false},
+        {"NUL bytes after valid rows",
+         header + rows + std::string(3'000'000, '\0'),
+         {},
+         "'" + cutNuls + "' is not a valid integer value.",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        boxes.Clear();
+        const QString path = Write("Huge.Vlf", c.Content);
+        Create({path});
+        EXPECT_EQ(MemoLines(), c.Memo);
+        EXPECT_EQ(!form->Chart1->isHidden(), c.Chart);
+        if (c.Box.isEmpty()) {
+            EXPECT_TRUE(boxes.Boxes().empty());
+        } else {
+            EXPECT_EQ(BoxTexts(),
+                      std::vector<QString>{c.Box.startsWith(QLatin1Char(' ')) ? path + c.Box : c.Box});
+        }
+        form.reset();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/BoundedText.h"
 #include "platform/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +192,10 @@ TEST(StrToFloatTest, RejectsTextsThatAreNoNumber) {
             StrToFloat(c.Text);
             ADD_FAILURE() << "no error for '" << c.Text << "'";
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message(), "'" + c.Text + "' is not a valid floating point value");
+            // Longer texts are quoted cut: BoundedTextTest.
+            if (c.Text.size() <= QuotedValueLength) {
+                EXPECT_EQ(error.Message(), "'" + c.Text + "' is not a valid floating point value");
+            }
         }
     }
 }

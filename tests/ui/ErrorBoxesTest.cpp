@@ -1,10 +1,12 @@
 #include "platform/ui/ErrorBoxes.h"
 
+#include "platform/runtime/BoundedText.h"
 #include "platform/ui/Application.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -120,6 +122,48 @@ TEST(ErrorBoxesTest, RealBoxesShowCaptionIconTextAndOneOkButton) {
         EXPECT_EQ(seen.Text, c.Text);
         EXPECT_EQ(seen.Icon, QMessageBox::Critical);
         EXPECT_EQ(seen.Buttons, QStringList{QStringLiteral("OK")});
+    }
+}
+
+// A long word, such as a long path or a quoted value cut at its bound, wraps instead of running past
+// the box's edge; the text is shown unchanged.
+TEST(ErrorBoxesTest, RealBoxesShowLongWordsWhole) {
+    const QString cutDigits = QString(QuotedValueLength, QLatin1Char('7')) + QChar(0x2026);
+    const struct {
+        const char* Name;
+        QString Text;
+    } cases[] = {
+        {"ordinary message", QStringLiteral("'1,5' is not a valid floating point value.")},
+        {"quoted value cut", "'" + cutDigits + "' is not a valid floating point value."},
+        {"wide letters", "'" + QString(QuotedValueLength, QLatin1Char('W')) + QChar(0x2026) +
+                             "' is not a valid integer value."},
+        {"long path",
+         "/home/user/" + QString(20, QLatin1Char('d')).repeated(8) + "/Run.Vlf contains invalid data"},
+        {"characters beyond 16 bits", QString::fromUtf8(QByteArray("\xF0\x9F\x8C\xBE").repeated(70))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString shown;
+        int labelWidth = 0;
+        int textWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const auto* label =
+                box == nullptr ? nullptr : box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label == nullptr) {
+                return;
+            }
+            shown = label->text();
+            labelWidth = label->contentsRect().width();
+            textWidth = label->fontMetrics()
+                            .boundingRect(QRect(0, 0, labelWidth, 10'000), Qt::TextWordWrap, shown)
+                            .width();
+            box->buttons().front()->click();
+        });
+        ShowErrorBox(c.Text);
+        EXPECT_EQ(shown.remove(QChar(0x200B)), c.Text);
+        EXPECT_GT(labelWidth, 0);
+        EXPECT_LE(textWidth, labelWidth);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/ExceptionText.h"
 
+#include "platform/runtime/BoundedText.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/ui/Guard.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -36,6 +37,10 @@ std::vector<ThrownCase> ThrownCases() {
          QStringLiteral(u"Gr\u00f6\u00dfe \u00b0C")},
         {"own exception with a NUL inside", [] { throw Exception("a\0b"s); }, QString::fromUtf8("a\0b", 3)},
         {"not an exception object", [] { throw 42; }, QStringLiteral("Unknown error")},
+        {"own exception with a huge text", [] { throw Exception(std::string(5'000'000, 'x')); },
+         QString(ShownLineLength, QLatin1Char('x')) + QChar(0x2026)},
+        {"standard exception with a huge text", [] { throw std::runtime_error(std::string(20'000, 'y')); },
+         QString(ShownLineLength, QLatin1Char('y')) + QChar(0x2026)},
     };
 }
 

@@ -1,6 +1,10 @@
 #include "platform/ui/Memo.h"
 
+#include "platform/runtime/BoundedText.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace svo {
 namespace {
@@ -21,6 +25,18 @@ TEST(MemoTest, HoldsTheLinesAddedEmptyOnesIncluded) {
     EXPECT_EQ(memo.LineCount(), 0);
     memo.AddLine(QStringLiteral("again"));
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("again"));
+}
+
+// A description line of megabytes (a file with LF line ends is one such line) is shown cut, so that
+// the memo lays it out at once.
+TEST(MemoTest, ShowsAHugeLineCut) {
+    TMemo memo;
+    memo.AddLine(std::string_view("first"));
+    memo.AddLine(std::string(20'000'000, 'x'));
+    memo.AddLine(std::string_view("last"));
+    ASSERT_EQ(memo.LineCount(), 3);
+    EXPECT_EQ(memo.Line(1), QString(ShownLineLength, QLatin1Char('x')) + QChar(0x2026));
+    EXPECT_EQ(memo.Line(2), QStringLiteral("last"));
 }
 
 } // namespace

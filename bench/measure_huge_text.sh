@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Opens a log file of each huge-text shape (generate_log --huge-text) in the built program under a
+# virtual screen and reports, per shape, the seconds from the start until the error box is on the
+# screen, until it is painted, and the program's peak memory (/usr/bin/time -v):
+#   flock /tmp/bigmem.lock bash bench/measure_huge_text.sh BUILD_DIR [MEGABYTES [SHAPE...]]
+# BUILD_DIR holds mainwindow/ShowVelmoOutput and bench/generate_log (a Release build with
+# -DSVO_WITH_BENCH=ON); MEGABYTES is each file's size (200 by default); the shapes are all four by
+# default. The files go to a temporary folder under /tmp and are deleted at the end.
+set -euo pipefail
+
+build=$(cd "${1:?usage: measure_huge_text.sh BUILD_DIR [MEGABYTES [SHAPE...]]}" && pwd)
+megabytes=${2:-200}
+shift $(($# < 2 ? $# : 2))
+shapes=("$@")
+if [ ${#shapes[@]} -eq 0 ]; then
+    shapes=(long-description huge-cell nul-bytes nul-after-rows)
+fi
+
+if [ -z "${SVO_IN_XVFB:-}" ]; then
+    SVO_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x960x24" bash "$0" "$build" "$megabytes" "${shapes[@]}"
+fi
+
+program=$build/mainwindow/ShowVelmoOutput
+generator=$build/bench/generate_log
+work=$(mktemp -d /tmp/hugetext-measure-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+now() { date +%s.%N; }
+
+# The number of colours in the window: an unpainted window is one or two flat colours.
+colours() { import -window "$1" png:- 2>/dev/null | convert - -format '%k' info: 2>/dev/null || echo 0; }
+
+printf '%-18s %8s %10s %10s %10s\n' shape MB box_s painted_s peak_MB
+for shape in "${shapes[@]}"; do
+    file=$work/$shape.Vlf
+    "$generator" --huge-text "$shape" "$file" $((megabytes * 1000 * 1000))
+    start=$(now)
+    /usr/bin/time -v -o "$work/time.txt" "$program" "$file" &
+    timer=$!
+    box=
+    shown=
+    painted=
+    # The boxes: "Error" for a rejected file, the program's title for an error the reading raised.
+    while [ -z "$painted" ] && kill -0 "$timer" 2>/dev/null; do
+        if [ -z "$box" ]; then
+            box=$(xdotool search --onlyvisible --name '^(Error|Show Velmo Output)$' 2>/dev/null | head -1 || true)
+            [ -n "$box" ] && shown=$(now)
+        fi
+        if [ -n "$box" ] && [ "$(colours "$box")" -gt 8 ]; then
+            painted=$(now)
+            import -window root "$work/$shape.png"
+        fi
+        [ $(echo "$(now) - $start > 120" | bc) -eq 1 ] && break
+        sleep 0.05
+    done
+    # The box holds the program in its modal loop until it is answered; the peak has been reached.
+    pkill -TERM -P "$timer" 2>/dev/null || true
+    wait "$timer" 2>/dev/null || true
+    peak=$(awk '/Maximum resident set size/ { printf "%.0f", $6 / 1024 }' "$work/time.txt")
+    boxSeconds=${shown:+$(echo "$shown - $start" | bc)}
+    paintedSeconds=${painted:+$(echo "$painted - $start" | bc)}
+    printf '%-18s %8s %10.2f %10.2f %10s\n' "$shape" "$megabytes" "${boxSeconds:--1}" \
+        "${paintedSeconds:--1}" "$peak"
+    if [ -n "${SVO_SHOTS:-}" ] && [ -f "$work/$shape.png" ]; then
+        cp "$work/$shape.png" "$SVO_SHOTS/"
+    fi
+    rm -f "$file"
+done
