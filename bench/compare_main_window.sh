@@ -19,7 +19,8 @@ log="$folder/svo_bench_v1_${rows}x${columns}.Vlf" # the name reader_benchmark us
 python=/usr/bin/python3
 
 if [[ ! -x "$build/bench/mainwindow/open_and_replot" || ! -x "$build/bench/generate_log" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSVO_WITH_TESTS=OFF >/dev/null
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSVO_WITH_GUI=ON -DSVO_WITH_TESTS=OFF \
+        >/dev/null
     cmake --build "$build" --target open_and_replot generate_log -j4 >/dev/null
 fi
 if ! "$python" -c 'import pandas, matplotlib' 2>/dev/null; then

@@ -29,11 +29,6 @@ namespace svo {
 
 TMainForm* MainForm = nullptr;
 
-TViewButtonHandlers& ViewButtonHandlers() {
-    static TViewButtonHandlers handlers;
-    return handlers;
-}
-
 namespace {
 
 // The trackers of a plot start at +S and -S: the first plot after a reading uses the larger S.
@@ -52,8 +47,8 @@ QString FolderPart(const QString& path) {
     return slash < 0 ? QString() : path.left(slash + 1);
 }
 
-TMainForm::TMainForm(QStringList arguments)
-    : arguments_(std::move(arguments)), clientArea_(new QWidget(this)) {
+TMainForm::TMainForm(QStringList arguments, TViewButtonHandlers viewButtons)
+    : arguments_(std::move(arguments)), viewButtons_(std::move(viewButtons)), clientArea_(new QWidget(this)) {
     setObjectName(QStringLiteral("MainForm"));
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 13, true));
     move(19, 13);
@@ -396,25 +391,19 @@ void TMainForm::Chart1DblClick() {
 }
 
 void TMainForm::ShowDMDetailsButtonClick() {
-    if (ViewButtonHandlers().ShowDMDetails) {
-        ViewButtonHandlers().ShowDMDetails(*this);
-    }
+    viewButtons_.ShowDMDetails(*this);
 }
 
 void TMainForm::ShowNDetailsButtonClick() {
-    if (ViewButtonHandlers().ShowNDetails) {
-        ViewButtonHandlers().ShowNDetails(*this);
-    }
+    viewButtons_.ShowNDetails(*this);
 }
 
 void TMainForm::ShowAsProfileButtonClick() {
-    if (ViewButtonHandlers().ShowAsProfile) {
-        ViewButtonHandlers().ShowAsProfile(*this);
-    }
+    viewButtons_.ShowAsProfile(*this);
 }
 
-std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments) {
-    auto form = std::make_unique<TMainForm>(arguments);
+std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments, TViewButtonHandlers viewButtons) {
+    auto form = std::make_unique<TMainForm>(arguments, std::move(viewButtons));
     MainForm = form.get();
     RunGuarded([&form] { form->FormCreate(); });
     return form;

@@ -29,14 +29,13 @@ class TMemo;
 class TMenuItem;
 class TMainForm;
 
-// The view buttons open windows of the views library, which installs their handlers here at start-up.
-// A handler not installed does nothing.
+// What the view buttons do: they open windows of a layer above this one, which the program hands in
+// when it creates the main window. By default a view button does nothing.
 struct TViewButtonHandlers {
-    std::function<void(TMainForm&)> ShowDMDetails;
-    std::function<void(TMainForm&)> ShowNDetails;
-    std::function<void(TMainForm&)> ShowAsProfile;
+    std::function<void(TMainForm&)> ShowDMDetails = [](TMainForm&) {};
+    std::function<void(TMainForm&)> ShowNDetails = [](TMainForm&) {};
+    std::function<void(TMainForm&)> ShowAsProfile = [](TMainForm&) {};
 };
-TViewButtonHandlers& ViewButtonHandlers();
 
 // The main window: holds the loaded log for the whole run, reads files named on the command line or
 // chosen with File > Open, presents them while they are read and charts one variable against date.
@@ -46,7 +45,7 @@ class TMainForm : public TForm, public LogReports {
 public:
     // Builds the layout; arguments are the command line's, the program's own path left out. The
     // creation handler runs afterwards (CreateMainForm).
-    explicit TMainForm(QStringList arguments);
+    explicit TMainForm(QStringList arguments, TViewButtonHandlers viewButtons = {});
     // Runs the destruction handler.
     ~TMainForm() override;
 
@@ -129,6 +128,7 @@ private:
     void Present();
 
     QStringList arguments_;
+    TViewButtonHandlers viewButtons_;
     QWidget* clientArea_;
     // The points of the last plot, shared with Series1 and refilled by the next.
     QVector<QCPGraphData> points_;
@@ -140,7 +140,7 @@ extern TMainForm* MainForm;
 
 // Creates the main window as the program does: MainForm refers to it before its creation handler runs,
 // and an error in that handler is shown in the error box while the creation goes on.
-std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments);
+std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments, TViewButtonHandlers viewButtons = {});
 
 // The folder part of a path: everything up to and including the last '/'; empty without one.
 QString FolderPart(const QString& path);

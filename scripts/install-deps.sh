@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing the program needs.
+# Installs the Debian packages that building and running the viewer needs; with --tests also those
+# that the tests, the benchmarks, the sanitizer and fuzz builds and the screenshots add:
+#   bash scripts/install-deps.sh [--tests]
 # Skips what is installed; runs apt-get update once, only when something is missing.
 set -euo pipefail
 
-packages=(
-    g++ cmake ninja-build make pkg-config
+viewer=(
+    g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev
     libqcustomplot-dev libqcustomplot2.1-qt6
+    fonts-liberation
+)
+tests=(
+    make
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-dev clang-format
-    fonts-liberation xvfb xauth imagemagick xdotool
+    xvfb xauth imagemagick xdotool openbox x11-utils
 )
+
+packages=("${viewer[@]}")
+case "${1:-}" in
+    "") ;;
+    --tests) packages+=("${tests[@]}") ;;
+    *)
+        echo "usage: $0 [--tests]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Opens the views of the built program on the examples under a virtual screen of 1024 x 768, through
-# their buttons' accelerators, and saves a screenshot of each into docs/:
+# Builds the program (into BUILD_DIR, default build-release, as scripts/run.sh does), opens its views
+# on the examples under a virtual screen of 1024 x 768, through their buttons' accelerators, and saves
+# a screenshot of each into docs/:
 #   bash scripts/view-screenshots.sh [BUILD_DIR]
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-program=${1:-"$root/build"}/mainwindow/ShowVelmoOutput
+build=${1:-"$root/build-release"}
+program="$build/app/ShowVelmoOutput"
 
 if [ -z "${SVO_IN_XVFB:-}" ]; then
+    # The virtual screen, xdotool and ImageMagick are among the test packages.
+    "$root/scripts/install-deps.sh" --tests
+    "$root/scripts/build-program.sh" "$build"
     SVO_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 

@@ -35,11 +35,8 @@ void ShowAsProfile(TMainForm& mainForm) {
     ShowProfileView(SourceOf(mainForm), [&moment] { moment.Free(); });
 }
 
-void InstallViewButtonHandlers() {
-    TViewButtonHandlers& handlers = ViewButtonHandlers();
-    handlers.ShowDMDetails = ShowDMDetails;
-    handlers.ShowNDetails = ShowNDetails;
-    handlers.ShowAsProfile = ShowAsProfile;
+TViewButtonHandlers ViewButtonHandlers() {
+    return {ShowDMDetails, ShowNDetails, ShowAsProfile};
 }
 
 } // namespace svo

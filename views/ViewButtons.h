@@ -1,8 +1,8 @@
 #pragma once
 
-namespace svo {
+#include "mainwindow/Main.h"
 
-class TMainForm;
+namespace svo {
 
 // The main window's three view buttons, which open this library's windows on the main window's file.
 void ShowDMDetails(TMainForm& mainForm);
@@ -10,7 +10,7 @@ void ShowNDetails(TMainForm& mainForm);
 // Prepares the profile under the wait window, which goes just before the profile is shown.
 void ShowAsProfile(TMainForm& mainForm);
 
-// Puts the three into the main window's view buttons; the program does it once at start-up.
-void InstallViewButtonHandlers();
+// The three, for the main window's view buttons.
+TViewButtonHandlers ViewButtonHandlers();
 
 } // namespace svo

@@ -13,6 +13,9 @@
 
 #include <clocale>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace svo::test {
 namespace {
@@ -452,15 +455,37 @@ TEST_F(MainWindowTest, TheLayoutHasItsCaptionsAndTheMenuItsItem) {
     EXPECT_TRUE(form->font().bold());
 }
 
-// Until the views install their handlers the view buttons do nothing; once installed they get the window.
-TEST_F(MainWindowTest, ViewButtonsRunTheInstalledHandlers) {
+// The view buttons run what the program hands in at creation, on the window; without it they do nothing.
+TEST_F(MainWindowTest, ViewButtonsRunTheHandlersGivenAtCreation) {
     Create();
-    form->ShowAsProfileButton->Click();
-    TMainForm* seen = nullptr;
-    ViewButtonHandlers().ShowAsProfile = [&seen](TMainForm& window) { seen = &window; };
-    form->ShowAsProfileButton->Click();
-    ViewButtonHandlers().ShowAsProfile = nullptr;
-    EXPECT_EQ(seen, form.get());
+    for (TButton* button : {form->ShowDMDetailsButton, form->ShowNDetailsButton, form->ShowAsProfileButton}) {
+        button->Click();
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+    form.reset();
+
+    std::vector<std::pair<std::string, TMainForm*>> calls;
+    auto record = [&calls](const char* name) {
+        return [&calls, name](TMainForm& window) { calls.emplace_back(name, &window); };
+    };
+    form = CreateMainForm({}, {record("DM"), record("N"), record("profile")});
+    struct Case {
+        const char* Name;
+        TButton* Button;
+    };
+    const Case cases[] = {
+        {"DM", form->ShowDMDetailsButton},
+        {"N", form->ShowNDetailsButton},
+        {"profile", form->ShowAsProfileButton},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        calls.clear();
+        c.Button->Click();
+        ASSERT_EQ(calls.size(), 1U);
+        EXPECT_EQ(calls[0].first, c.Name);
+        EXPECT_EQ(calls[0].second, form.get());
+    }
 }
 
 } // namespace

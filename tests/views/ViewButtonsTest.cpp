@@ -55,12 +55,11 @@ private:
 
 class ViewButtonsTest : public ::testing::Test {
 protected:
-    ViewButtonsTest() { InstallViewButtonHandlers(); }
     ~ViewButtonsTest() override { form.reset(); }
 
     TMainForm& Open(const std::string& content) {
         const QString path = QString::fromStdString(folder.Write("view.Vlf", content));
-        form = CreateMainForm({path});
+        form = CreateMainForm({path}, ViewButtonHandlers());
         return *form;
     }
 

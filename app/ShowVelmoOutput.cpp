@@ -1,4 +1,5 @@
-// The program: the application object, its title and help file, the main window, the message loop.
+// The program: the application object, its title and help file, the main window with the views wired
+// into its buttons, the message loop.
 #include "mainwindow/Main.h"
 #include "platform/ui/Application.h"
 #include "views/ViewButtons.h"
@@ -12,9 +13,8 @@ int main(int argc, char** argv) {
     // The main window, not the last window to close, ends the program.
     application.setQuitOnLastWindowClosed(false);
 
-    svo::InstallViewButtonHandlers();
     const std::unique_ptr<svo::TMainForm> mainForm =
-        svo::CreateMainForm(QCoreApplication::arguments().mid(1));
+        svo::CreateMainForm(QCoreApplication::arguments().mid(1), svo::ViewButtonHandlers());
     mainForm->EndsApplication = true;
     // Shown from inside the loop, so that a close during the first showing ends the loop.
     QMetaObject::invokeMethod(
