@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-dev clang-format
     fonts-liberation xvfb xauth imagemagick xdotool
+    # The check of the windows under a window manager: openbox, and xprop and xwininfo to measure.
+    openbox x11-utils
 )
 
 missing=()

@@ -188,9 +188,12 @@ void KeepEmptyCaptionEmpty(QWidget& window) {
     if (connection == nullptr) {
         return;
     }
+    // A window manager names a window without a name itself ("Unnamed Window"); a blank it shows as
+    // the empty caption bar that the window has.
+    constexpr char Blank = ' ';
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window.windowHandle()->winId()),
-                        Atom(connection, "_NET_WM_NAME"), Atom(connection, "UTF8_STRING"), 8, 0, nullptr);
+                        Atom(connection, "_NET_WM_NAME"), Atom(connection, "UTF8_STRING"), 8, 1, &Blank);
     xcb_flush(connection);
 }
 

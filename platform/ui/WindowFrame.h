@@ -11,8 +11,8 @@ namespace svo {
 // them (within half a second); elsewhere, and without a window manager, Qt's own figure.
 QMargins ExpectedFrameMargins(QWidget& window);
 
-// Shows the window's empty caption as empty: on X11 Qt gives the window manager the program's name in
-// its place.
+// Shows the window's empty caption as an empty caption bar: on X11 Qt gives the window manager the
+// program's name in its place.
 void KeepEmptyCaptionEmpty(QWidget& window);
 
 } // namespace svo
