@@ -122,7 +122,7 @@ check_window() {
 }
 
 press() {
-    xdotool windowfocus --sync "$1" 2>/dev/null
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
     sleep 0.3
     xdotool key "$2"
 }
