@@ -15,7 +15,9 @@ tests=(
     make
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-dev clang-format
-    xvfb xauth imagemagick xdotool openbox x11-utils
+    xvfb xauth imagemagick xdotool
+    # The check of the windows under a window manager: openbox, and xprop and xwininfo to measure.
+    openbox x11-utils
 )
 
 packages=("${viewer[@]}")

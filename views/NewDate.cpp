@@ -86,7 +86,7 @@ TNewDateForm::~TNewDateForm() = default;
 
 void TNewDateForm::FormCreate(const TScaleFactors& scale) {
     ApplySizingRule(*this, scale, BaseHeight, BaseWidth);
-    move(235, 155);
+    PlaceFrameAt(*this, {235, 155});
 }
 
 void TNewDateForm::Fill(const LoadedLog& log, int firstRow, int lastRow, int currentRow) {

@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/WindowFrame.h"
 #include "platform/ui/WindowSizing.h"
 
 #include <QCloseEvent>
@@ -150,6 +151,8 @@ void TForm::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
+    // Before the window is mapped, so that no window manager shows the program's name.
+    KeepEmptyCaptionEmpty(*this);
     if (screenCentred_) {
         CentreOnScreen(*this);
     }
@@ -175,6 +178,13 @@ void TForm::closeEvent(QCloseEvent* event) {
         event->accept();
     } else {
         event->ignore();
+    }
+}
+
+void TForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange) {
+        KeepEmptyCaptionEmpty(*this);
     }
 }
 

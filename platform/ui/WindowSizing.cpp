@@ -1,10 +1,12 @@
 #include "platform/ui/WindowSizing.h"
 
+#include "platform/ui/WindowFrame.h"
+
 #include <QGuiApplication>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <cmath>
 
@@ -17,14 +19,8 @@ QSize PrimaryScreenSize() {
     return screen != nullptr ? screen->geometry().size() : QSize();
 }
 
-// Frame and caption bar around the client area, as far as the window system tells them; a window
-// manager that decorates a window only once it is mapped reports nothing before.
 QSize FrameExtent(QWidget& window) {
-    if (!window.isWindow()) {
-        return {};
-    }
-    window.winId();
-    const QMargins margins = window.windowHandle()->frameMargins();
+    const QMargins margins = ExpectedFrameMargins(window);
     return {margins.left() + margins.right(), margins.top() + margins.bottom()};
 }
 
@@ -81,12 +77,21 @@ void ApplySizingRule(QWidget& window, const TScaleFactors& factors, int baseHeig
     SetOuterWidth(window, outer.width());
 }
 
+void PlaceFrameAt(QWidget& window, QPoint topLeft) {
+    // Qt learns the frame only once the window is on the screen; until then its own move() would
+    // put the client area where the frame belongs.
+    const QMargins margins = ExpectedFrameMargins(window);
+    window.setGeometry(QRect(topLeft + QPoint(margins.left(), margins.top()), window.size()));
+}
+
 void PlaceAtTopLeft(QWidget& window) {
-    window.move(0, 0);
+    PlaceFrameAt(window, {0, 0});
 }
 
 void CentreOnScreen(QWidget& window) {
-    window.move(CentredPosition(PrimaryScreenSize(), window.frameGeometry().size()));
+    const QMargins margins = ExpectedFrameMargins(window);
+    const QSize outer = window.size().grownBy(margins);
+    PlaceFrameAt(window, CentredPosition(PrimaryScreenSize(), outer));
 }
 
 } // namespace svo

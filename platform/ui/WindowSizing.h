@@ -27,13 +27,15 @@ QSize ScaledOuterSize(const TScaleFactors& factors, int baseHeight, int baseWidt
 // fraction dropped.
 QPoint CentredPosition(QSize screenSize, QSize windowSize);
 
-// Outer height and width of a top-level widget, frame included, as far as the frame is known.
+// Outer height and width of a top-level widget, frame and caption bar included.
 void SetOuterHeight(QWidget& window, int height);
 void SetOuterWidth(QWidget& window, int width);
 
 // The sizing rule of every window's creation: outer height, then outer width, from the base size.
 void ApplySizingRule(QWidget& window, const TScaleFactors& factors, int baseHeight, int baseWidth);
 
+// Puts the outer frame's top-left corner at the point of the screen.
+void PlaceFrameAt(QWidget& window, QPoint topLeft);
 // Top := 0, then left := 0, for the outer frame.
 void PlaceAtTopLeft(QWidget& window);
 // Centres the window's outer frame on the primary screen.

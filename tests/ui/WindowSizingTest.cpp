@@ -121,6 +121,31 @@ TEST(WindowSizingTest, SizingRuleSetsTheOuterSizeOfAWindow) {
     }
 }
 
+// Without a window manager the frame is Qt's own; the frame's corner goes where it is asked, before and
+// after the window is shown.
+TEST(WindowSizingTest, PlacesTheOuterFrameAtThePoint) {
+    struct TCase {
+        const char* Name;
+        TWindowFrame Frame;
+        QPoint Place;
+    };
+    const TCase cases[] = {
+        {"sizeable at the top-left corner", TWindowFrame::Sizeable, {0, 0}},
+        {"fixed at the go-to-date dialog's place", TWindowFrame::FixedWithoutButtons, {235, 155}},
+        {"borderless", TWindowFrame::None, {235, 155}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TForm form;
+        form.SetFrame(c.Frame);
+        ApplySizingRule(form, ScaleFactorsForScreen({1024, 768}), 304, 541);
+        PlaceFrameAt(form, c.Place);
+        EXPECT_EQ(form.frameGeometry().topLeft(), c.Place);
+        form.show();
+        EXPECT_EQ(form.frameGeometry(), QRect(c.Place, QSize(541, 304)));
+    }
+}
+
 TEST(WindowSizingTest, ScreenCentredWindowIsCentredWhenShown) {
     TForm form;
     form.SetFrame(TWindowFrame::None);
