@@ -1,4 +1,5 @@
 #include "bench/ValidLogShapes.h"
+#include "bench/LogWriter.h"
 
 #include <charconv>
 #include <cstdint>
@@ -11,80 +12,17 @@ namespace svo {
 
 namespace {
 
-class Output {
-public:
-    explicit Output(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
-        if (file_ == nullptr) {
-            throw std::runtime_error("cannot create " + path);
-        }
-    }
-    ~Output() {
-        if (file_ != nullptr) {
-            std::fclose(file_);
-        }
-    }
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
-
-    void Put(std::string_view text) { buffer_.append(text); }
-    void Put(char c) { buffer_.push_back(c); }
-    void PutNumber(std::uint64_t value) {
-        char digits[24];
-        buffer_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    }
-    void EndLine() {
-        buffer_.append("\r\n");
-        if (buffer_.size() >= (std::size_t{1} << 20)) {
-            Flush();
-        }
-    }
-    void Close() {
-        Flush();
-        const int result = std::fclose(file_);
-        file_ = nullptr;
-        if (result != 0) {
-            throw std::runtime_error("cannot write " + path_);
-        }
-    }
-
-private:
-    void Flush() {
-        if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
-            throw std::runtime_error("cannot write " + path_);
-        }
-        buffer_.clear();
-    }
-
-    std::string path_;
-    std::FILE* file_;
-    std::string buffer_;
-};
-
-// splitmix64, as the main generator.
-class Random {
-public:
-    std::uint64_t Below(std::uint64_t bound) {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return (z ^ (z >> 31)) % bound;
-    }
-
-private:
-    std::uint64_t state_ = 20240601;
-};
-
 // Daily dates whose years go round from 1900 to 2099, or one date a year from 1000 to 9999 and round
 // again, the narrowest date cells there are.
 class Dates {
 public:
     explicit Dates(bool yearly) : yearly_(yearly) {}
-    void Put(Output& out) const {
-        out.PutNumber(static_cast<std::uint64_t>(year_));
+    void Put(Writer& out) const {
+        out.PutInteger(static_cast<std::uint64_t>(year_));
         out.Put('\t');
-        out.PutNumber(static_cast<std::uint64_t>(month_));
+        out.PutInteger(static_cast<std::uint64_t>(month_));
         out.Put('\t');
-        out.PutNumber(static_cast<std::uint64_t>(day_));
+        out.PutInteger(static_cast<std::uint64_t>(day_));
     }
     void Next() {
         if (yearly_) {
@@ -111,15 +49,15 @@ private:
 };
 
 // A value with two decimals below 10000, as the dry matter of a crop model.
-void PutValue(Output& out, Random& random) {
+void PutValue(Writer& out, Random& random) {
     const std::uint64_t hundredths = random.Below(1000000);
-    out.PutNumber(hundredths / 100);
+    out.PutInteger(hundredths / 100);
     out.Put('.');
     out.Put(static_cast<char>('0' + hundredths / 10 % 10));
     out.Put(static_cast<char>('0' + hundredths % 10));
 }
 
-void PutHead(Output& out, std::string_view names, std::string_view units) {
+void PutHead(Writer& out, std::string_view names, std::string_view units) {
     out.Put("Generated log of a shape once refused for memory");
     out.EndLine();
     out.Put("-");
@@ -136,8 +74,8 @@ void GenerateValidLog(const std::string& path, ValidShape shape, long long rows,
     if (rows < 0 || columns < 1) {
         throw std::invalid_argument("the row count must not be negative and a value column is needed");
     }
-    Output out(path);
-    Random random;
+    Writer out(path);
+    Random random(20240601);
     Dates dates(shape == ValidShape::Dates || shape == ValidShape::DatesDryMatter ||
                 shape == ValidShape::DatesOneValue);
     switch (shape) {
