@@ -61,6 +61,8 @@ void Show(const TMessageBoxRecord& record, bool screenCentred) {
     std::unique_ptr<QMessageBox> box =
         screenCentred ? std::make_unique<TScreenCentredBox>(record.Icon, record.Caption, text)
                       : std::make_unique<QMessageBox>(record.Icon, record.Caption, text);
+    // The text may quote a file's cell: markup in it is shown as typed, never rendered.
+    box->setTextFormat(Qt::PlainText);
     for (const QString& caption : record.Buttons) {
         box->addButton(caption, QMessageBox::AcceptRole);
     }

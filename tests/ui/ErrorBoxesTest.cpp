@@ -167,6 +167,37 @@ TEST(ErrorBoxesTest, RealBoxesShowLongWordsWhole) {
     }
 }
 
+// A quoted cell that looks like markup is shown as the file has it, not rendered as rich text.
+TEST(ErrorBoxesTest, RealBoxesShowMarkupAsTyped) {
+    const QString text = QStringLiteral("'<b>1</b><img src=\"x.png\">' is not a valid floating point value.");
+    const struct {
+        const char* Name;
+        void (*Show)(const QString&);
+    } cases[] = {
+        {"unhandled error", [](const QString& message) { ShowUnhandledError(message); }},
+        {"program's error box", [](const QString& message) { ShowErrorBox(message); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const auto* label =
+                box == nullptr ? nullptr : box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label == nullptr) {
+                return;
+            }
+            shown = label->text();
+            format = label->textFormat();
+            box->buttons().front()->click();
+        });
+        c.Show(text);
+        EXPECT_EQ(shown, text);
+        EXPECT_EQ(format, Qt::PlainText);
+    }
+}
+
 TEST(ErrorBoxesTest, ProgramsErrorBoxIsCentredOnTheScreen) {
     TSeenBox seen;
     PressOkWhenTheBoxOpens(seen);
