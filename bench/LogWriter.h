@@ -52,7 +52,8 @@ public:
     void PutInteger(std::uint64_t value) {
         char digits[24];
         const auto result = std::to_chars(digits, digits + sizeof digits, value);
-        buffer_.append(digits, result.ptr);
+        // By length, not by iterators: GCC 12 at -O3 sees an overlap in the iterator form that cannot be.
+        buffer_.append(digits, static_cast<std::size_t>(result.ptr - digits));
     }
     // value / 10^decimals with exactly decimals digits after the point.
     void PutScaled(std::uint64_t value, int decimals) {

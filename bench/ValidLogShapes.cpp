@@ -110,7 +110,15 @@ void GenerateValidLog(const std::string& path, ValidShape shape, long long rows,
         static constexpr std::string_view Fractions[] = {"WDead", "WLeaf", "WStem", "WSOrg"};
         for (int i = 1; i <= columns; ++i) {
             const bool fraction = shape == ValidShape::Daily && i <= 4;
-            names += "\t" + (fraction ? std::string(Fractions[i - 1]) : "V" + std::to_string(i));
+            // Appended piece by piece: GCC 12 at -O3 sees an overlap in "V" + std::to_string(i) that cannot
+            // be.
+            names += '\t';
+            if (fraction) {
+                names += Fractions[i - 1];
+            } else {
+                names += 'V';
+                names += std::to_string(i);
+            }
             units += fraction ? "\tkg/ha" : "\t-";
         }
         PutHead(out, names, units);
