@@ -2,30 +2,39 @@
 # Opens a log file of each huge-text shape (generate_log --huge-text) in the built program under a
 # virtual screen and reports, per shape, the seconds from the start until the error box is on the
 # screen, until it is painted, and the program's peak memory (/usr/bin/time -v):
-#   flock /tmp/bigmem.lock bash bench/measure_huge_text.sh BUILD_DIR [MEGABYTES [SHAPE...]]
-# BUILD_DIR holds mainwindow/ShowVelmoOutput and bench/generate_log (a Release build with
-# -DSVO_WITH_BENCH=ON); MEGABYTES is each file's size (200 by default); the shapes are all four by
-# default. The files go to a temporary folder under /tmp and are deleted at the end.
+#   bash bench/measure_huge_text.sh [MEGABYTES [SHAPE...]]
+# MEGABYTES is each file's size (200 by default); the shapes are all four by default. The program and
+# the generator are built in Release into build-bench (SVO_BENCH_BUILD) first when they are not there.
+# The files go to a temporary folder under /tmp and are deleted at the end.
 set -euo pipefail
 
-build=$(cd "${1:?usage: measure_huge_text.sh BUILD_DIR [MEGABYTES [SHAPE...]]}" && pwd)
-megabytes=${2:-200}
-shift $(($# < 2 ? $# : 2))
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${SVO_BENCH_BUILD:-$root/build-bench}
+megabytes=${1:-200}
+shift $(($# < 1 ? $# : 1))
 shapes=("$@")
 if [ ${#shapes[@]} -eq 0 ]; then
     shapes=(long-description huge-cell nul-bytes nul-after-rows)
 fi
 
 if [ -z "${SVO_IN_XVFB:-}" ]; then
-    SVO_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x960x24" bash "$0" "$build" "$megabytes" "${shapes[@]}"
+    if [[ ! -x "$build/app/ShowVelmoOutput" || ! -x "$build/bench/generate_log" ]]; then
+        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSVO_WITH_GUI=ON \
+            -DSVO_WITH_TESTS=OFF -DSVO_WITH_BENCH=ON >/dev/null
+        cmake --build "$build" --target ShowVelmoOutput generate_log -j4
+    fi
+    SVO_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x960x24" bash "$0" "$megabytes" "${shapes[@]}"
 fi
 
-program=$build/mainwindow/ShowVelmoOutput
+program=$build/app/ShowVelmoOutput
 generator=$build/bench/generate_log
 work=$(mktemp -d /tmp/hugetext-measure-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 now() { date +%s.%N; }
+# Seconds from $1 to $2: since with two decimals, seconds whole.
+since() { awk -v from="$1" -v to="$2" 'BEGIN { printf "%.2f", to - from }'; }
+seconds() { awk -v from="$1" -v to="$2" 'BEGIN { printf "%d", to - from }'; }
 
 # The number of colours in the window: an unpainted window is one or two flat colours.
 colours() { import -window "$1" png:- 2>/dev/null | convert - -format '%k' info: 2>/dev/null || echo 0; }
@@ -50,15 +59,15 @@ for shape in "${shapes[@]}"; do
             painted=$(now)
             import -window root "$work/$shape.png"
         fi
-        [ $(echo "$(now) - $start > 120" | bc) -eq 1 ] && break
+        [ "$(seconds "$start" "$(now)")" -ge 120 ] && break
         sleep 0.05
     done
     # The box holds the program in its modal loop until it is answered; the peak has been reached.
     pkill -TERM -P "$timer" 2>/dev/null || true
     wait "$timer" 2>/dev/null || true
     peak=$(awk '/Maximum resident set size/ { printf "%.0f", $6 / 1024 }' "$work/time.txt")
-    boxSeconds=${shown:+$(echo "$shown - $start" | bc)}
-    paintedSeconds=${painted:+$(echo "$painted - $start" | bc)}
+    boxSeconds=${shown:+$(since "$start" "$shown")}
+    paintedSeconds=${painted:+$(since "$start" "$painted")}
     printf '%-18s %8s %10.2f %10.2f %10s\n' "$shape" "$megabytes" "${boxSeconds:--1}" \
         "${paintedSeconds:--1}" "$peak"
     if [ -n "${SVO_SHOTS:-}" ] && [ -f "$work/$shape.png" ]; then
