@@ -4,9 +4,12 @@
 #include "platform/runtime/TextFile.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -592,10 +595,9 @@ private:
     LogTable::RowsNeed& need_;
 };
 
-} // namespace
-
-LogTable::RowsNeed LogTable::MeasureRows(std::string_view text) {
-    RowsNeed need;
+// The rows' need of text, on the calling thread.
+LogTable::RowsNeed MeasurePiece(std::string_view text) {
+    LogTable::RowsNeed need;
     RowsMeasure measure(need);
     const char* data = text.data();
     const std::size_t size = text.size();
@@ -697,6 +699,62 @@ LogTable::RowsNeed LogTable::MeasureRows(std::string_view text) {
         }
     }
     measure.ShortLines(shortLines, allTabs - ownTabs);
+    return need;
+}
+
+// Where the piece of text that should end near target ends: after the first line end from target on,
+// an LF that follows its CR included, so that every piece holds whole lines.
+std::size_t PieceEnd(std::string_view text, std::size_t target) {
+    const std::size_t cr = text.find(CR, target);
+    if (cr == std::string_view::npos) {
+        return text.size();
+    }
+    return cr + 1 < text.size() && text[cr + 1] == LF ? cr + 2 : cr + 1;
+}
+
+// A thread costs far less than measuring this much.
+constexpr std::size_t LeastPieceBytes = std::size_t{4} << 20;
+constexpr std::size_t MostPieces = 8;
+
+} // namespace
+
+LogTable::RowsNeed LogTable::MeasureRows(std::string_view text) {
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    return MeasureRows(text, std::min({cores, MostPieces, text.size() / LeastPieceBytes}));
+}
+
+LogTable::RowsNeed LogTable::MeasureRows(std::string_view text, std::size_t pieces) {
+    pieces = std::clamp<std::size_t>(pieces, 1, MostPieces);
+    std::array<std::string_view, MostPieces> texts;
+    std::size_t start = 0;
+    for (std::size_t p = 0; p < pieces; ++p) {
+        const std::size_t end =
+            p + 1 == pieces ? text.size() : PieceEnd(text, std::max(start, text.size() / pieces * (p + 1)));
+        texts[p] = text.substr(start, end - start);
+        start = end;
+    }
+    std::array<RowsNeed, MostPieces> needs;
+    std::array<std::thread, MostPieces> threads;
+    for (std::size_t p = 1; p < pieces; ++p) {
+        try {
+            threads[p] = std::thread([&needs, &texts, p] { needs[p] = MeasurePiece(texts[p]); });
+        } catch (const std::system_error&) {
+            needs[p] = MeasurePiece(texts[p]); // no thread to be had: measure it here
+        }
+    }
+    needs[0] = MeasurePiece(texts[0]);
+    RowsNeed need;
+    for (std::size_t p = 0; p < pieces; ++p) {
+        if (threads[p].joinable()) {
+            threads[p].join();
+        }
+        need.Rows += needs[p].Rows;
+        need.LengthBytes += needs[p].LengthBytes;
+        need.CopiedBytes += needs[p].CopiedBytes;
+        need.CopiedLines += needs[p].CopiedLines;
+        need.MostFields = std::max(need.MostFields, needs[p].MostFields);
+        need.LongestLine = std::max(need.LongestLine, needs[p].LongestLine);
+    }
     return need;
 }
 

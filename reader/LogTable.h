@@ -58,7 +58,10 @@ public:
     };
     // One pass over text at memory speed, so that the stores are sized once before a large file is
     // loaded: a store that grew while the rows are written would hold its old copy beside the new one.
+    // A large text is measured in pieces of whole lines, each on a core of its own.
     static RowsNeed MeasureRows(std::string_view text);
+    // The same in at most pieces pieces (at least one, at most eight), whatever the text's size.
+    static RowsNeed MeasureRows(std::string_view text, std::size_t pieces);
     // Room for the rows that need describes and for a written cell of cellBytes in each of them in
     // cellColumns (the computed totals). Raises EOutOfMemory, having reserved nothing, when the
     // budget cannot give it all.

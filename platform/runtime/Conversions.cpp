@@ -137,9 +137,12 @@ bool TryStrToFloat(std::string_view text, double& value) {
             ++digitCount;
             ++p;
         }
-        const char* after = SkipDigits(p, end);
-        digitCount += static_cast<std::size_t>(after - p);
-        p = after;
+        // Only a run longer than the mantissa holds goes on; a short number stops above.
+        if (digitCount >= 19) {
+            const char* after = SkipDigits(p, end);
+            digitCount += static_cast<std::size_t>(after - p);
+            p = after;
+        }
     };
     gatherDigits();
     const std::size_t integerDigits = digitCount;

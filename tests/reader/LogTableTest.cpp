@@ -403,6 +403,17 @@ TEST(LogTableTest, MeasuresTheRowsOfATextExactly) {
         }
         EXPECT_EQ(need.Rows, lines.size());
         EXPECT_EQ(need.CopiedBytes, c.Copied);
+        // A large text is measured in pieces of whole lines; the pieces add up to the whole.
+        for (std::size_t pieces = 2; pieces <= 8; ++pieces) {
+            SCOPED_TRACE(pieces);
+            const LogTable::RowsNeed inPieces = LogTable::MeasureRows(c.Text, pieces);
+            EXPECT_EQ(inPieces.Rows, need.Rows);
+            EXPECT_EQ(inPieces.LengthBytes, need.LengthBytes);
+            EXPECT_EQ(inPieces.CopiedBytes, need.CopiedBytes);
+            EXPECT_EQ(inPieces.CopiedLines, need.CopiedLines);
+            EXPECT_EQ(inPieces.MostFields, need.MostFields);
+            EXPECT_EQ(inPieces.LongestLine, need.LongestLine);
+        }
 
         LogTable table;
         table.KeepAlive(file.Buffer());
