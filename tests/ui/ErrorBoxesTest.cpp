@@ -74,6 +74,7 @@ struct TSeenBox {
     bool Seen = false;
     QString Caption;
     QString Text;
+    Qt::TextFormat Format = Qt::AutoText;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QStringList Buttons;
     QPoint Position;
@@ -89,6 +90,7 @@ void PressOkWhenTheBoxOpens(TSeenBox& seen) {
         seen.Seen = true;
         seen.Caption = box->windowTitle();
         seen.Text = box->text();
+        seen.Format = box->textFormat();
         seen.Icon = box->icon();
         for (QAbstractButton* button : box->buttons()) {
             seen.Buttons << button->text();
@@ -179,22 +181,12 @@ TEST(ErrorBoxesTest, RealBoxesShowMarkupAsTyped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        QString shown;
-        Qt::TextFormat format = Qt::AutoText;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            const auto* label =
-                box == nullptr ? nullptr : box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            if (label == nullptr) {
-                return;
-            }
-            shown = label->text();
-            format = label->textFormat();
-            box->buttons().front()->click();
-        });
+        TSeenBox seen;
+        PressOkWhenTheBoxOpens(seen);
         c.Show(text);
-        EXPECT_EQ(shown, text);
-        EXPECT_EQ(format, Qt::PlainText);
+        ASSERT_TRUE(seen.Seen);
+        EXPECT_EQ(seen.Text, text);
+        EXPECT_EQ(seen.Format, Qt::PlainText);
     }
 }
 
