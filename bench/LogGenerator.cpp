@@ -227,6 +227,14 @@ void GenerateCraftedLog(const std::string& path, CraftedShape shape, long long b
 namespace {
 
 // Puts count bytes of pattern repeated, a block at a time.
+// The separator line, then the names and units of dates and one value: the head of a file whose
+// data carries the huge part.
+void PutValueHead(Writer& out) {
+    out.PutLine("-");
+    out.PutLine("year\tmonth\tmday\tValue");
+    out.PutLine("-\t-\t-\tmm");
+}
+
 void PutRepeated(Writer& out, std::string_view pattern, long long count) {
     std::string block(std::size_t{1} << 20, ' ');
     for (std::size_t i = 0; i < block.size(); ++i) {
@@ -258,26 +266,15 @@ void GenerateHugeTextLog(const std::string& path, HugeTextShape shape, long long
         PutRepeated(out, std::string_view("\0", 1), rest());
         break;
     case HugeTextShape::HugeCell:
-        out.Put("-");
-        out.EndLine();
-        out.Put("year\tmonth\tmday\tValue");
-        out.EndLine();
-        out.Put("-\t-\t-\tmm");
-        out.EndLine();
+        PutValueHead(out);
         out.Put("2001\t1\t1\t");
         PutRepeated(out, "1234567890", rest());
         break;
     case HugeTextShape::NulAfterRows: {
-        out.Put("-");
-        out.EndLine();
-        out.Put("year\tmonth\tmday\tValue");
-        out.EndLine();
-        out.Put("-\t-\t-\tmm");
-        out.EndLine();
+        PutValueHead(out);
         // A few rows, so that the NUL bytes carry the size.
         for (std::string_view row : {"2001\t1\t1\t0.5", "2001\t1\t2\t0.25", "2001\t1\t3\t1"}) {
-            out.Put(row);
-            out.EndLine();
+            out.PutLine(row);
         }
         PutRepeated(out, std::string_view("\0", 1), rest());
         break;

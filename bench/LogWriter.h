@@ -73,6 +73,10 @@ public:
             buffer_.append(digits, static_cast<std::size_t>(decimals));
         }
     }
+    void PutLine(std::string_view text) {
+        Put(text);
+        EndLine();
+    }
     void EndLine() {
         buffer_.append("\r\n");
         if (buffer_.size() >= BlockSize) {

@@ -58,14 +58,10 @@ void PutValue(Writer& out, Random& random) {
 }
 
 void PutHead(Writer& out, std::string_view names, std::string_view units) {
-    out.Put("Generated log of a shape once refused for memory");
-    out.EndLine();
-    out.Put("-");
-    out.EndLine();
-    out.Put(names);
-    out.EndLine();
-    out.Put(units);
-    out.EndLine();
+    out.PutLine("Generated log of a shape once refused for memory");
+    out.PutLine("-");
+    out.PutLine(names);
+    out.PutLine(units);
 }
 
 } // namespace

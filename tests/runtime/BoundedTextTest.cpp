@@ -1,6 +1,7 @@
 #include "platform/runtime/BoundedText.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Exceptions.h"
+#include "tests/support/RepeatedText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,7 @@
 namespace svo {
 namespace {
 
-std::string Repeated(std::string_view piece, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
+using test::Repeated;
 
 const std::string Ellipsis(CutMark);
 

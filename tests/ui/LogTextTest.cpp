@@ -1,6 +1,7 @@
 #include "platform/ui/LogText.h"
 
 #include "platform/runtime/BoundedText.h"
+#include "tests/support/RepeatedText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,7 @@
 namespace svo {
 namespace {
 
-std::string Repeated(std::string_view piece, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
+using test::Repeated;
 
 const QChar Ellipsis(0x2026);
 
