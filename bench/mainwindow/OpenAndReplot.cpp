@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     svo::SetMessageBoxSink([&failed](const svo::TMessageBoxRecord& box) {
         std::fprintf(stderr, "error box: %s\n", qPrintable(box.Text));
         failed = true;
+        return box.DefaultButton;
     });
 
     const Clock::time_point openStart = Clock::now();

@@ -7,6 +7,13 @@
 
 namespace svo {
 
+namespace {
+
+// The longest integer part written in full; a label that would need more is written in exponent form.
+constexpr int MostFixedIntegerDigits = 18;
+
+} // namespace
+
 int FormatDecimals(std::string_view format) {
     const auto point = format.find('.');
     if (point == std::string_view::npos) {
@@ -78,6 +85,22 @@ std::string FormatAxisValue(double value, int decimals) {
             }
         }
     }
+    std::string result = negative ? "-" : "";
+    if (integerDigits > MostFixedIntegerDigits) {
+        // Written in full, such a label is a long row of zeros that crowds the plot area out of the
+        // chart; the number format itself writes these magnitudes in exponent form.
+        while (digits.size() > 1 && digits.back() == '0') {
+            digits.pop_back();
+        }
+        result += digits.front();
+        if (digits.size() > 1) {
+            result += '.';
+            result.append(digits, 1);
+        }
+        result += 'E';
+        result += IntToStr(integerDigits - 1);
+        return result;
+    }
     std::string integerPart;
     std::string fraction;
     if (integerDigits <= 0) {
@@ -95,7 +118,6 @@ std::string FormatAxisValue(double value, int decimals) {
     if (integerPart.find_first_not_of('0') == std::string::npos && fraction.empty()) {
         return "0";
     }
-    std::string result = negative ? "-" : "";
     result += integerPart;
     if (!fraction.empty()) {
         result += '.';

@@ -4,6 +4,8 @@
 #include "platform/ui/ExceptionText.h"
 #include "platform/ui/WindowSizing.h"
 
+#include <QPushButton>
+
 #include <memory>
 #include <utility>
 
@@ -52,10 +54,10 @@ QString WithWordBreaks(const QString& text) {
     return broken;
 }
 
-void Show(const TMessageBoxRecord& record, bool screenCentred) {
+// Returns the index of the button pressed.
+int Show(const TMessageBoxRecord& record, bool screenCentred) {
     if (Sink()) {
-        Sink()(record);
-        return;
+        return Sink()(record);
     }
     const QString text = WithWordBreaks(record.Text);
     std::unique_ptr<QMessageBox> box =
@@ -63,10 +65,17 @@ void Show(const TMessageBoxRecord& record, bool screenCentred) {
                       : std::make_unique<QMessageBox>(record.Icon, record.Caption, text);
     // The text may quote a file's cell: markup in it is shown as typed, never rendered.
     box->setTextFormat(Qt::PlainText);
+    QList<QPushButton*> buttons;
     for (const QString& caption : record.Buttons) {
-        box->addButton(caption, QMessageBox::AcceptRole);
+        buttons.append(box->addButton(caption, QMessageBox::AcceptRole));
+    }
+    if (record.DefaultButton >= 0 && record.DefaultButton < buttons.size()) {
+        box->setDefaultButton(buttons[record.DefaultButton]);
+        box->setEscapeButton(buttons[record.DefaultButton]);
     }
     box->exec();
+    const auto pressed = buttons.indexOf(qobject_cast<QPushButton*>(box->clickedButton()));
+    return pressed >= 0 ? static_cast<int>(pressed) : record.DefaultButton;
 }
 
 } // namespace
@@ -93,6 +102,13 @@ void ShowUnhandledError(const std::exception& error) {
 
 void ShowErrorBox(const QString& text) {
     Show({QStringLiteral("Error"), text, QMessageBox::Critical, {QStringLiteral("OK")}}, true);
+}
+
+bool AskYesNo(const QString& caption, const QString& text) {
+    constexpr int Yes = 0;
+    constexpr int No = 1;
+    return Show({caption, text, QMessageBox::Warning, {QStringLiteral("&Yes"), QStringLiteral("&No")}, No},
+                false) == Yes;
 }
 
 } // namespace svo

@@ -15,9 +15,12 @@ struct TMessageBoxRecord {
     QString Text;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QStringList Buttons;
+    // The index of the button that Enter, Escape and closing the box press.
+    int DefaultButton = 0;
 };
 
-using TMessageBoxSink = std::function<void(const TMessageBoxRecord&)>;
+// Answers in place of the user with the index of the button pressed.
+using TMessageBoxSink = std::function<int(const TMessageBoxRecord&)>;
 
 // Replaces the real boxes by sink (an empty sink brings them back); returns the sink it replaced.
 TMessageBoxSink SetMessageBoxSink(TMessageBoxSink sink);
@@ -33,5 +36,9 @@ void ShowUnhandledError(const std::exception& error);
 
 // The program's own error box: caption "Error", the error icon, one "OK", centred on the screen.
 void ShowErrorBox(const QString& text);
+
+// A question that the user answers "&Yes" or "&No": the warning icon, "&No" the default, as Escape and
+// closing the box answer too. True for Yes. The caller bounds the text.
+bool AskYesNo(const QString& caption, const QString& text);
 
 } // namespace svo

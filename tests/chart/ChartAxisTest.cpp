@@ -268,6 +268,41 @@ TEST_F(AxisLabels, ThinnedLabelsStartAtTheMinimumAndMeetTheMaximumOnTheirStep) {
     }
 }
 
+// Written in full, labels of 1e60 would leave the plot a fifth of the chart's width, those of 1e100
+// nothing.
+TEST_F(AxisLabels, HugeValuesAreLabelledInExponentFormAndLeaveThePlotItsRoom) {
+    struct Case {
+        const char* Name;
+        AxisBounds Range;
+        const char* First;
+        const char* Last;
+    };
+    const Case cases[] = {
+        {"up to 1e100", {0, 1e100, 1e99}, "0", "1E100"},
+        {"around 1e60", {-2.5e60, 2.5e60, 5e59}, "-2.5E60", "2.5E60"},
+        {"up to 1e200", {0, 1e200, 1e199}, "0", "1E200"},
+        {"1e17 in full", {0, 1e17, 1e16}, "0", "100000000000000000"},
+    };
+    height = 700;
+    for (TChartAxis* axis : {&chart.LeftAxis(), &chart.BottomAxis()}) {
+        for (const bool inverted : {false, true}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.Name) + (axis->Horizontal() ? ", bottom axis" : ", left axis") +
+                             (inverted ? ", inverted" : ""));
+                axis->SetInverted(inverted);
+                axis->SetRange(c.Range.Minimum, c.Range.Maximum, c.Range.Increment);
+                const auto labels = Labels(*axis);
+                ASSERT_GE(labels.size(), 2);
+                EXPECT_EQ(labels.front().toStdString(), c.First);
+                EXPECT_EQ(labels.back().toStdString(), c.Last);
+                EXPECT_GT(chart.axisRect()->width(), width / 2);
+                EXPECT_GT(chart.axisRect()->height(), height / 2);
+            }
+            axis->SetInverted(false);
+        }
+    }
+}
+
 TEST_F(AxisLabels, ATinyIncrementOverAWideRangeStaysBounded) {
     chart.BottomAxis().SetRange(0, 1e9, 1e-6);
     const auto labels = Labels();

@@ -49,5 +49,41 @@ TEST(ValueFormat, RoundsToTheDecimalsAndDropsTrailingZeros) {
     }
 }
 
+// A label of more than 18 integer digits would crowd the plot area out of the chart.
+TEST(ValueFormat, WritesMoreThanEighteenIntegerDigitsInExponentForm) {
+    struct Case {
+        const char* Name;
+        double Value;
+        int Decimals;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"1e17 in full", 1e17, 4, "100000000000000000"},
+        {"-1e17 in full", -1e17, 4, "-100000000000000000"},
+        {"18 digits in full", 123456789012345678.0, 3, "123456789012346000"},
+        {"largest value that keeps 18 digits", 999999999999999488.0, 0, "999999999999999000"},
+        {"its negative", -999999999999999488.0, 4, "-999999999999999000"},
+        {"next value rounds to 19 digits", 999999999999999616.0, 4, "1E18"},
+        {"half below 1e18 with no decimals", 999999999999999999.5, 0, "1E18"},
+        {"1e18", 1e18, 4, "1E18"},
+        {"-1e18", -1e18, 4, "-1E18"},
+        {"1e19", 1e19, 3, "1E19"},
+        {"-1e19", -1e19, 3, "-1E19"},
+        {"fifteen significant digits", 12345678901234567890.0, 4, "1.23456789012346E19"},
+        {"1e60", 1e60, 4, "1E60"},
+        {"2.5e60", 2.5e60, 4, "2.5E60"},
+        {"-2.5e60", -2.5e60, 4, "-2.5E60"},
+        {"1e100", 1e100, 4, "1E100"},
+        {"1e308", 1e308, 4, "1E308"},
+        {"-1e308", -1e308, 4, "-1E308"},
+        {"largest double", 1.7976931348623157e308, 3, "1.79769313486232E308"},
+        {"most negative double", -1.7976931348623157e308, 3, "-1.79769313486232E308"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(FormatAxisValue(c.Value, c.Decimals), c.Text);
+    }
+}
+
 } // namespace
 } // namespace svo

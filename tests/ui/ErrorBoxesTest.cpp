@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,26 @@ TEST(ErrorBoxesTest, RecorderReceivesBothBoxesInsteadOfShowingThem) {
     EXPECT_EQ(own.Text, QStringLiteral("Error detected in the input file"));
     EXPECT_EQ(own.Icon, QMessageBox::Critical);
     EXPECT_EQ(own.Buttons, QStringList{QStringLiteral("OK")});
+}
+
+TEST(ErrorBoxesTest, RecorderAnswersAQuestionAsQueuedOrWithItsDefaultNo) {
+    TMessageBoxRecorder recorder;
+    recorder.QueueAnswer(QStringLiteral("&Yes"));
+    recorder.QueueAnswer(QStringLiteral("&No"));
+    recorder.QueueAnswer(QStringLiteral("Maybe"));
+    const QString text = QStringLiteral("chart.svg already exists.\nDo you want to replace it?");
+    EXPECT_TRUE(AskYesNo(QStringLiteral("Export chart"), text));
+    EXPECT_FALSE(AskYesNo(QStringLiteral("Export chart"), text));
+    EXPECT_FALSE(AskYesNo(QStringLiteral("Export chart"), text));
+    EXPECT_FALSE(AskYesNo(QStringLiteral("Export chart"), text));
+
+    ASSERT_EQ(recorder.Boxes().size(), 4u);
+    const TMessageBoxRecord& question = recorder.Boxes().front();
+    EXPECT_EQ(question.Caption, QStringLiteral("Export chart"));
+    EXPECT_EQ(question.Text, text);
+    EXPECT_EQ(question.Icon, QMessageBox::Warning);
+    EXPECT_EQ(question.Buttons, QStringList({QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    EXPECT_EQ(question.DefaultButton, 1);
 }
 
 TEST(ErrorBoxesTest, RecorderGivesTheBoxesBackWhenItEnds) {
@@ -124,6 +145,49 @@ TEST(ErrorBoxesTest, RealBoxesShowCaptionIconTextAndOneOkButton) {
         EXPECT_EQ(seen.Text, c.Text);
         EXPECT_EQ(seen.Icon, QMessageBox::Critical);
         EXPECT_EQ(seen.Buttons, QStringList{QStringLiteral("OK")});
+    }
+}
+
+// Yes is the one answer that says yes: Enter, Escape and closing the box say No.
+TEST(ErrorBoxesTest, RealQuestionIsAnsweredByItsButtonsAndDefaultsToNo) {
+    const struct {
+        const char* Name;
+        void (*Answer)(QMessageBox& box);
+        bool Yes;
+    } cases[] = {
+        {"Yes clicked", [](QMessageBox& box) { box.buttons().at(0)->click(); }, true},
+        {"No clicked", [](QMessageBox& box) { box.buttons().at(1)->click(); }, false},
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, false},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+        {"closed", [](QMessageBox& box) { box.close(); }, false},
+    };
+    const QString text = QStringLiteral("<b>chart.svg</b> already exists.\nDo you want to replace it?");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSeenBox seen;
+        QObject timers;
+        QTimer::singleShot(0, &timers, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            seen.Seen = true;
+            seen.Caption = box->windowTitle();
+            seen.Text = box->text();
+            seen.Format = box->textFormat();
+            seen.Icon = box->icon();
+            for (QAbstractButton* button : box->buttons()) {
+                seen.Buttons << button->text();
+            }
+            c.Answer(*box);
+        });
+        EXPECT_EQ(AskYesNo(QStringLiteral("Export chart"), text), c.Yes);
+        ASSERT_TRUE(seen.Seen);
+        EXPECT_EQ(seen.Caption, QStringLiteral("Export chart"));
+        EXPECT_EQ(seen.Text, text);
+        EXPECT_EQ(seen.Format, Qt::PlainText);
+        EXPECT_EQ(seen.Icon, QMessageBox::Warning);
+        EXPECT_EQ(seen.Buttons, QStringList({QStringLiteral("&Yes"), QStringLiteral("&No")}));
     }
 }
 

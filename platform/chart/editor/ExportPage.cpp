@@ -2,6 +2,8 @@
 
 #include "platform/chart/Chart.h"
 #include "platform/chart/editor/StatusLine.h"
+#include "platform/runtime/BoundedText.h"
+#include "platform/ui/ErrorBoxes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +23,8 @@ namespace {
 // Large enough for a poster, small enough that the picture fits in memory.
 constexpr int LargestSide = 10000;
 
+const QString Caption = QStringLiteral("Export chart");
+
 QString& LastExportFolder() {
     static QString folder;
     return folder;
@@ -37,10 +41,13 @@ void SetExportFolder(const QString& folder) {
 }
 
 QString AskSaveName(QWidget* parent, const TExportFormatInfo& format, const QString& folder) {
-    QFileDialog dialog(parent, QStringLiteral("Export chart"));
+    QFileDialog dialog(parent, Caption);
     dialog.setDirectory(folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog would ask about the name as typed, which is not the file written when the format's
+    // extension is added to it; the page asks about that file instead.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(QString::fromLatin1(format.Filter));
     dialog.setDefaultSuffix(QString::fromLatin1(format.Suffix));
     dialog.selectFile(QStringLiteral("Chart.") + QString::fromLatin1(format.Suffix));
@@ -48,6 +55,12 @@ QString AskSaveName(QWidget* parent, const TExportFormatInfo& format, const QStr
         return {};
     }
     return dialog.selectedFiles().constFirst();
+}
+
+QString ReplaceQuestion(const QString& path) {
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    return QStringLiteral("%1 already exists.\nDo you want to replace it?")
+        .arg(QString::fromStdString(BoundedText(name, ShownLineLength)));
 }
 
 TExportPage::TExportPage(TChart& chart, QWidget* parent)
@@ -123,6 +136,10 @@ void TExportPage::SetPictureSize(QSize size) {
 bool TExportPage::Save() {
     const QString path = chooser_(this, ExportFormatInfo(Format()), ExportFolder());
     if (path.isEmpty()) {
+        return false;
+    }
+    const QString target = ExportFileName(path, Format());
+    if (QFileInfo::exists(target) && !AskYesNo(Caption, ReplaceQuestion(target))) {
         return false;
     }
     return SaveTo(path);

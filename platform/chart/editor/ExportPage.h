@@ -34,8 +34,9 @@ public:
 
     // What "&Save..." does: asks for a name, starting in ExportFolder(), then writes the chart there at
     // the chosen size, in the format that the name's extension gives, or in the chosen format with its
-    // extension added to a name without one (ExportFileName). The status line tells where it went or
-    // why not; returns whether a file was written.
+    // extension added to a name without one (ExportFileName). When that file exists, it is replaced only
+    // if the user says so (ReplaceQuestion). The status line tells where it went or why not; returns
+    // whether a file was written.
     bool Save();
     // Writes to path, so completed, without asking.
     bool SaveTo(const QString& path);
@@ -62,6 +63,9 @@ private:
 
 // The save dialog of the export page.
 QString AskSaveName(QWidget* parent, const TExportFormatInfo& format, const QString& folder);
+
+// Whether to replace the file at path, named as the save dialog names files.
+QString ReplaceQuestion(const QString& path);
 
 // Where the save dialog starts: the folder of the last file exported in this run, the current folder
 // before the first. Setting an empty text starts over.

@@ -5,16 +5,20 @@
 #include "platform/chart/editor/ExportPage.h"
 #include "platform/chart/editor/StatusLine.h"
 #include "platform/runtime/Exceptions.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -453,6 +457,147 @@ TEST_F(ExportPageTest, TheFileNameDecidesTheFormatAndANameWithoutOneGetsTheChose
             << Page().Status().text().toStdString();
         EXPECT_EQ(Page().Format(), c.Box);
     }
+}
+
+// Writes text to path and dates it an hour back; returns the date the file system keeps.
+QDateTime WriteOldFile(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() ||
+        !file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime)) {
+        ADD_FAILURE() << "could not write " << path.toStdString();
+    }
+    file.close();
+    return QFileInfo(path).lastModified();
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// A typed name with another extension gets the box's extension added: the question is about that
+// file, asked once before anything is written, and No leaves every file as it was.
+TEST_F(ExportPageTest, AsksOnceAboutReplacingTheFileThatIsWritten) {
+    using F = TExportFormat;
+    struct Case {
+        const char* Name;
+        const char* Typed;
+        F Box;
+        const char* Existing; // in the folder before the save
+        const char* Answer;   // nullptr: no question is expected
+        const char* Target;   // the file the export goes to
+        bool Writes;
+    };
+    const Case cases[] = {
+        {"completed name is new", "chart.xyz", F::Svg, nullptr, nullptr, "chart.xyz.svg", true},
+        {"only the typed name exists", "chart.xyz", F::Svg, "chart.xyz", nullptr, "chart.xyz.svg", true},
+        {"completed name exists, Yes", "chart.xyz", F::Svg, "chart.xyz.svg", "&Yes", "chart.xyz.svg", true},
+        {"completed name exists, No", "chart.xyz", F::Svg, "chart.xyz.svg", "&No", "chart.xyz.svg", false},
+        {"completed without extension, Yes", "chart", F::Png, "chart.png", "&Yes", "chart.png", true},
+        {"known extension exists, Yes", "chart.pdf", F::Svg, "chart.pdf", "&Yes", "chart.pdf", true},
+        {"known extension exists, No", "chart.pdf", F::Png, "chart.pdf", "&No", "chart.pdf", false},
+    };
+    Page().SetPictureSize({300, 200});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir folder;
+        const QDir root(folder.path());
+        const QString target = root.filePath(QString::fromLatin1(c.Target));
+        QString existing;
+        QDateTime existingTime;
+        if (c.Existing != nullptr) {
+            existing = root.filePath(QString::fromLatin1(c.Existing));
+            existingTime = WriteOldFile(existing, "old contents");
+        }
+        const QString typed = root.filePath(QString::fromLatin1(c.Typed));
+        Page().SetSaveNameChooser([&](QWidget*, const TExportFormatInfo&, const QString&) { return typed; });
+        Page().SetFormat(c.Box);
+        TMessageBoxRecorder boxes;
+        if (c.Answer != nullptr) {
+            boxes.QueueAnswer(QString::fromLatin1(c.Answer));
+        }
+
+        EXPECT_EQ(Page().Save(), c.Writes);
+
+        EXPECT_EQ(boxes.Boxes().size(), c.Answer == nullptr ? 0u : 1u);
+        if (c.Answer != nullptr && !boxes.Boxes().empty()) {
+            const TMessageBoxRecord& question = boxes.Boxes().front();
+            EXPECT_EQ(question.Caption, QStringLiteral("Export chart"));
+            EXPECT_EQ(question.Text, QString::fromLatin1(c.Target) +
+                                         QStringLiteral(" already exists.\nDo you want to replace it?"));
+            EXPECT_EQ(question.Icon, QMessageBox::Warning);
+            EXPECT_EQ(question.Buttons, QStringList({QStringLiteral("&Yes"), QStringLiteral("&No")}));
+        }
+        if (c.Writes) {
+            EXPECT_EQ(FormatOfContents(ReadAll(target)), FormatOfFileName(target));
+            if (existing == target) {
+                EXPECT_GT(QFileInfo(target).lastModified(), existingTime);
+            }
+        } else {
+            EXPECT_EQ(ReadAll(target), QByteArray("old contents"));
+            EXPECT_EQ(QFileInfo(target).lastModified(), existingTime);
+        }
+        if (!existing.isEmpty() && existing != target) {
+            EXPECT_EQ(ReadAll(existing), QByteArray("old contents"));
+            EXPECT_EQ(QFileInfo(existing).lastModified(), existingTime);
+        }
+        QStringList expected{QString::fromLatin1(c.Target)};
+        if (c.Existing != nullptr) {
+            expected.append(QString::fromLatin1(c.Existing));
+        }
+        expected.removeDuplicates();
+        expected.sort();
+        EXPECT_EQ(FilesIn(root.path()), expected);
+        EXPECT_FALSE(Page().Status().ShowsError());
+    }
+    SetExportFolder(QString());
+}
+
+TEST(ExportPage, TheReplaceQuestionNamesTheFileAndStaysBounded) {
+    EXPECT_EQ(ReplaceQuestion(QStringLiteral("/data/run.v2/chart.xyz.svg")),
+              QStringLiteral("chart.xyz.svg already exists.\nDo you want to replace it?"));
+    const QString question = ReplaceQuestion(QStringLiteral("/data/") + QString(20'000, u'c'));
+    EXPECT_LT(question.size(), 10'100);
+    EXPECT_TRUE(
+        question.endsWith(QChar(0x2026) + QStringLiteral(" already exists.\nDo you want to replace it?")));
+}
+
+// Through the real save dialog, a typed name that exists is asked about once, by the page.
+TEST_F(ExportPageTest, TheRealSaveDialogLeavesTheQuestionToThePage) {
+    const QString path = dir.filePath(QStringLiteral("chart.svg"));
+    const QDateTime oldTime = WriteOldFile(path, "old contents");
+    Page().SetSaveNameChooser({});
+    Page().SetFormat(TExportFormat::Png);
+    SetExportFolder(dir.path());
+    TMessageBoxRecorder boxes;
+    boxes.QueueAnswer(QStringLiteral("&No"));
+    bool dialogAsked = false;
+    // Owns the pending timers, so that none outlives the test.
+    QObject timers;
+    QTimer::singleShot(0, &timers, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        dialog->selectFile(QStringLiteral("chart.svg"));
+        // A question of the dialog's own would open inside accept(); Yes lets the dialog close.
+        QTimer::singleShot(0, &timers, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                dialogAsked = true;
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+
+    EXPECT_FALSE(Page().Save());
+    EXPECT_FALSE(dialogAsked);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().front().Text,
+              QStringLiteral("chart.svg already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(ReadAll(path), QByteArray("old contents"));
+    EXPECT_EQ(QFileInfo(path).lastModified(), oldTime);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("chart.svg")});
+    SetExportFolder(QString());
 }
 
 TEST_F(ExportPageTest, TheSaveDialogStartsInTheFolderOfTheLastExport) {
