@@ -225,20 +225,21 @@ void TMainForm::Open1Click() {
     }
 }
 
-// Reads LogFileName into the window. However the reading ends, the memo then says how many
-// description lines it did not show: what was loaded before an error stays shown.
+// Reads LogFileName into the window. However the reading ends, the memo then lays out its lines and
+// says how many description lines it did not show: what was loaded before an error stays shown.
 void TMainForm::ReadNamedFile(bool& Failed) {
+    Memo1->BeginLines();
     try {
         ReadLogFile(PathBytes(LogFileName), Failed, Log, *this);
     } catch (...) {
-        ShowHiddenDescriptionLines();
+        EndDescriptionLines();
         throw;
     }
-    ShowHiddenDescriptionLines();
+    EndDescriptionLines();
 }
 
-void TMainForm::ShowHiddenDescriptionLines() {
-    Memo1->ShowHiddenLineCount(QStringLiteral("description line"), QStringLiteral("description lines"));
+void TMainForm::EndDescriptionLines() {
+    Memo1->EndLines(QStringLiteral("description line"), QStringLiteral("description lines"));
 }
 
 void TMainForm::ClearNameLists() {

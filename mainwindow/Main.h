@@ -119,7 +119,7 @@ private:
 
     void ReadCommandLineFile(const QString& path);
     void ReadNamedFile(bool& Failed);
-    void ShowHiddenDescriptionLines();
+    void EndDescriptionLines();
     void ClearNameLists();
     void FailureCleanUp(const QString& caption);
     void HideViewButtons();

@@ -14,6 +14,10 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TMemo::Clear() {
+    if (inLines_) {
+        inLines_ = false;
+        QTextCursor(document()).endEditBlock();
+    }
     clear();
     empty_ = true;
     shown_ = 0;
@@ -42,15 +46,30 @@ void TMemo::AddLine(const QString& line) {
 void TMemo::Append(const QString& line) {
     // A document always has one block: the first line goes into it, each further line into a new
     // block, so that empty lines count too.
-    if (empty_) {
-        setPlainText(line);
-        empty_ = false;
-        return;
-    }
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertBlock();
+    if (empty_) {
+        empty_ = false;
+    } else {
+        cursor.insertBlock();
+    }
     cursor.insertText(line);
+}
+
+void TMemo::BeginLines() {
+    if (!inLines_) {
+        // An edit block of the document: its layout waits for the block's end.
+        QTextCursor(document()).beginEditBlock();
+        inLines_ = true;
+    }
+}
+
+void TMemo::EndLines(const QString& lineName, const QString& linesName) {
+    ShowHiddenLineCount(lineName, linesName);
+    if (inLines_) {
+        inLines_ = false;
+        QTextCursor(document()).endEditBlock();
+    }
 }
 
 long long TMemo::HiddenLineCount() const {

@@ -32,6 +32,13 @@ public:
     // were counted; called once the lines have been added.
     void ShowHiddenLineCount(const QString& lineName, const QString& linesName);
 
+    // Lines added between these two are laid out once, at EndLines, not each on its own: ten
+    // thousand lines of different texts then take milliseconds instead of seconds. EndLines shows
+    // the count of lines not shown as ShowHiddenLineCount does; it must follow BeginLines however
+    // the adding ends, and before the memo is painted or cleared.
+    void BeginLines();
+    void EndLines(const QString& lineName, const QString& linesName);
+
     int LineCount() const;
     QString Line(int index) const;
 
@@ -42,6 +49,7 @@ private:
     int shown_ = 0;
     long long hidden_ = 0;
     bool countShown_ = false;
+    bool inLines_ = false;
 };
 
 } // namespace svo

@@ -64,6 +64,8 @@ TEST(MemoTest, ShowsTheFirstLinesAndCountsTheRest) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TMemo memo;
+        // As a reading adds them: laid out once at the end.
+        memo.BeginLines();
         for (long long i = 0; i < c.Added; ++i) {
             // Past the limit a line is only counted: the same text does for all of them.
             memo.AddLine(i < ShownMemoLines ? std::string_view(NumberedLine(static_cast<int>(i)))
@@ -73,7 +75,7 @@ TEST(MemoTest, ShowsTheFirstLinesAndCountsTheRest) {
         EXPECT_EQ(memo.HiddenLineCount(), hidden);
         const int shown = static_cast<int>(c.Added - hidden);
         ASSERT_EQ(memo.LineCount(), shown);
-        memo.ShowHiddenLineCount(QStringLiteral("line"), QStringLiteral("lines"));
+        memo.EndLines(QStringLiteral("line"), QStringLiteral("lines"));
         ASSERT_EQ(memo.LineCount(), hidden > 0 ? shown + 1 : shown);
         EXPECT_EQ(memo.Line(0), QStringLiteral("line 0"));
         EXPECT_EQ(memo.Line(shown - 1), QString::fromStdString(NumberedLine(shown - 1)));
@@ -81,7 +83,8 @@ TEST(MemoTest, ShowsTheFirstLinesAndCountsTheRest) {
     }
 }
 
-// A later count replaces the line that told the earlier one; a cleared memo starts counting anew.
+// Lines added one by one, outside BeginLines and EndLines, are limited alike. A later count replaces
+// the line that told the earlier one; a cleared memo starts counting anew.
 TEST(MemoTest, TheCountLineIsOneAndGoesWithClear) {
     TMemo memo;
     for (int i = 0; i < ShownMemoLines + 5; ++i) {
