@@ -3,8 +3,9 @@
 // reader many times its size in memory (measure it with read_log_once).
 // generate_log --valid SHAPE OUTPUT ROWS [COLUMNS]: a valid log of a shape that a reading once refused
 // for memory (shapes below; COLUMNS for daily and wide, 20 by default).
-// generate_log --huge-text long-description|huge-cell|nul-bytes|nul-after-rows OUTPUT BYTES: a file of
-// one huge line or cell, to be opened in the program (the error box must come in seconds).
+// generate_log --huge-text SHAPE OUTPUT BYTES: a file of one huge line or cell (long-description,
+// huge-cell, nul-bytes, nul-after-rows) or of millions of short description lines (many-lines-crlf,
+// many-lines-cr, no-separator-table), to be opened in the program (it must be shown in seconds).
 #include "bench/LogGenerator.h"
 #include "bench/ValidLogShapes.h"
 
@@ -82,6 +83,9 @@ constexpr HugeTextName HugeTextNames[] = {
     {"huge-cell", svo::HugeTextShape::HugeCell},
     {"nul-bytes", svo::HugeTextShape::NulBytes},
     {"nul-after-rows", svo::HugeTextShape::NulAfterRows},
+    {"many-lines-crlf", svo::HugeTextShape::ManyLinesCrLf},
+    {"many-lines-cr", svo::HugeTextShape::ManyLinesCr},
+    {"no-separator-table", svo::HugeTextShape::NoSeparatorTable},
 };
 
 int HugeText(int argc, char** argv) {
@@ -94,10 +98,10 @@ int HugeText(int argc, char** argv) {
         }
     }
     if (shape == nullptr || !ParseCount(argv[4], bytes)) {
-        std::fprintf(
-            stderr,
-            "usage: %s --huge-text long-description|huge-cell|nul-bytes|nul-after-rows OUTPUT BYTES\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s --huge-text long-description|huge-cell|nul-bytes|nul-after-rows|"
+                     "many-lines-crlf|many-lines-cr|no-separator-table OUTPUT BYTES\n",
+                     argv[0]);
         return 2;
     }
     try {

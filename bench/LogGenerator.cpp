@@ -226,7 +226,6 @@ void GenerateCraftedLog(const std::string& path, CraftedShape shape, long long b
 
 namespace {
 
-// Puts count bytes of pattern repeated, a block at a time.
 // The separator line, then the names and units of dates and one value: the head of a file whose
 // data carries the huge part.
 void PutValueHead(Writer& out) {
@@ -235,6 +234,7 @@ void PutValueHead(Writer& out) {
     out.PutLine("-\t-\t-\tmm");
 }
 
+// Puts count bytes of pattern repeated, a block at a time.
 void PutRepeated(Writer& out, std::string_view pattern, long long count) {
     std::string block(std::size_t{1} << 20, ' ');
     for (std::size_t i = 0; i < block.size(); ++i) {
@@ -246,6 +246,22 @@ void PutRepeated(Writer& out, std::string_view pattern, long long count) {
         out.Put(std::string_view(block.data(), part));
         out.Flush();
         count -= static_cast<long long>(part);
+    }
+}
+
+// Puts count copies of text, a block of whole copies at a time.
+void PutCopies(Writer& out, std::string_view text, long long count) {
+    const long long perBlock = std::max<long long>(1, (1 << 20) / static_cast<long long>(text.size()));
+    std::string block;
+    block.reserve(static_cast<std::size_t>(perBlock) * text.size());
+    for (long long i = 0; i < perBlock; ++i) {
+        block.append(text);
+    }
+    while (count > 0) {
+        const long long copies = std::min(count, perBlock);
+        out.Put(std::string_view(block.data(), static_cast<std::size_t>(copies) * text.size()));
+        out.Flush();
+        count -= copies;
     }
 }
 
@@ -277,6 +293,27 @@ void GenerateHugeTextLog(const std::string& path, HugeTextShape shape, long long
             out.PutLine(row);
         }
         PutRepeated(out, std::string_view("\0", 1), rest());
+        break;
+    }
+    case HugeTextShape::ManyLinesCrLf:
+    case HugeTextShape::ManyLinesCr: {
+        const std::string_view end = shape == HugeTextShape::ManyLinesCr ? "\r" : "\r\n";
+        std::string tail;
+        for (std::string_view line :
+             {"-", "year\tmonth\tmday\tValue", "-\t-\t-\tmm", "2001\t1\t1\t0.5", "2001\t1\t2\t0.25"}) {
+            tail.append(line).append(end);
+        }
+        const std::string line = "x" + std::string(end);
+        PutCopies(out, line,
+                  (rest() - static_cast<long long>(tail.size())) / static_cast<long long>(line.size()));
+        out.Put(tail);
+        break;
+    }
+    case HugeTextShape::NoSeparatorTable: {
+        // The units line would begin with '-' and so be the separator: the table has none.
+        out.PutLine("year\tmonth\tmday\tValue");
+        constexpr std::string_view row = "1990\t1\t1\t25\r\n";
+        PutCopies(out, row, rest() / static_cast<long long>(row.size()));
         break;
     }
     }

@@ -36,10 +36,15 @@ enum class HugeTextShape {
     HugeCell,        // a valid header, then one data line whose value cell is all digits
     NulBytes,        // nothing but NUL bytes: one description line, rejected
     NulAfterRows,    // valid data rows, then NUL bytes that make one more data line
+    // Shapes of millions of short description lines, which the memo once showed one block each:
+    ManyLinesCrLf,    // description lines "x" with CR LF, then a valid head and two data rows
+    ManyLinesCr,      // the same with CR alone ending every line
+    NoSeparatorTable, // a names line and rows of a table without its separator line: rejected
 };
 
-// Writes a file of that shape of bytes bytes (at least 128, for its fixed part). Throws
-// std::runtime_error when the file cannot be written.
+// Writes a file of that shape of bytes bytes (at least 128, for its fixed part); the shapes of many
+// lines write whole lines only, up to the last that fits. Throws std::runtime_error when the file
+// cannot be written.
 void GenerateHugeTextLog(const std::string& path, HugeTextShape shape, long long bytes);
 
 } // namespace svo

@@ -167,7 +167,7 @@ void TMainForm::ReadCommandLineFile(const QString& path) {
     ShowAndPaint(*splash);
     bool Failed = false;
     ProcessMessages();
-    ReadLogFile(PathBytes(LogFileName), Failed, Log, *this);
+    ReadNamedFile(Failed);
     splash.Free();
     if (Failed) {
         FailureCleanUp(QStringLiteral("Show data in Velmo log file"));
@@ -218,11 +218,28 @@ void TMainForm::Open1Click() {
     OpenDialog1.InitialDir = FolderPart(LogFileName);
     ShowAndPaint(*splash);
     bool Failed = false;
-    ReadLogFile(PathBytes(LogFileName), Failed, Log, *this);
+    ReadNamedFile(Failed);
     splash.Free();
     if (Failed) {
         FailureCleanUp(QStringLiteral("Show Velmo Output"));
     }
+}
+
+// Reads LogFileName into the window. However the reading ends, the memo then lays out its lines and
+// says how many description lines it did not show: what was loaded before an error stays shown.
+void TMainForm::ReadNamedFile(bool& Failed) {
+    Memo1->BeginLines();
+    try {
+        ReadLogFile(PathBytes(LogFileName), Failed, Log, *this);
+    } catch (...) {
+        EndDescriptionLines();
+        throw;
+    }
+    EndDescriptionLines();
+}
+
+void TMainForm::EndDescriptionLines() {
+    Memo1->EndLines(QStringLiteral("description line"), QStringLiteral("description lines"));
 }
 
 void TMainForm::ClearNameLists() {

@@ -118,6 +118,8 @@ private:
     };
 
     void ReadCommandLineFile(const QString& path);
+    void ReadNamedFile(bool& Failed);
+    void EndDescriptionLines();
     void ClearNameLists();
     void FailureCleanUp(const QString& caption);
     void HideViewButtons();

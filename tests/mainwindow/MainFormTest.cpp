@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DecimalSeparator.h"
 #include "platform/ui/WindowSizing.h"
+#include "tests/support/RepeatedText.h"
 
 #include <QDir>
 #include <QLocale>
@@ -333,6 +334,105 @@ TEST_F(MainWindowTest, HugeLinesAndCellsAreShownCut) {
                       std::vector<QString>{c.Box.startsWith(QLatin1Char(' ')) ? path + c.Box : c.Box});
         }
         form.reset();
+    }
+}
+
+// A file of many description lines shows the first ShownMemoLines and one line that counts the rest,
+// whichever way the reading ends; a rejected file leaves the memo empty.
+TEST_F(MainWindowTest, ManyDescriptionLinesAreCountedPastTheLimit) {
+    const std::string head = "-\r\n" + Line({"year", "month", "mday", "Rain"}) + Line({"-", "-", "-", "mm"});
+    const std::string rows = Line({"2001", "1", "1", "1"}) + Line({"2001", "1", "2", "2"});
+    const auto lines = [](int count, std::string_view end) {
+        return Repeated("d" + std::string(end), count);
+    };
+    const QString more = QStringLiteral("\u2026 and %1 more description %2, not shown.");
+    enum class Way { StartUp, Open };
+    const struct {
+        const char* Name;
+        Way How;
+        std::string Content;
+        int Shown;       // description lines shown
+        QString Counted; // the line after them; empty when there is none
+        bool Chart;
+        QString Box; // ending in " contains invalid data" after the path when it starts with a blank
+    } cases[] = {
+        {"exactly the limit",
+         Way::StartUp,
+         lines(ShownMemoLines, "\r\n") + head + rows,
+         ShownMemoLines,
+         {},
+         true,
+         {}},
+        {"one past the limit",
+         Way::StartUp,
+         lines(ShownMemoLines + 1, "\r\n") + head + rows,
+         ShownMemoLines,
+         more.arg("1", "line"),
+         true,
+         {}},
+        {"many past the limit, CR only",
+         Way::StartUp,
+         lines(150'000, "\r") + head + rows,
+         ShownMemoLines,
+         more.arg("140,000", "lines"),
+         true,
+         {}},
+        {"after File > Open",
+         Way::Open,
+         lines(ShownMemoLines + 7, "\r\n") + head + rows,
+         ShownMemoLines,
+         more.arg("7", "lines"),
+         true,
+         {}},
+        {"presentation error", Way::StartUp, lines(ShownMemoLines + 3, "\r\n") + head, ShownMemoLines,
+         more.arg("3", "lines"), false, "'' is not a valid integer value."},
+        {"presentation error after File > Open", Way::Open, lines(ShownMemoLines + 3, "\r\n") + head,
+         ShownMemoLines, more.arg("3", "lines"), false, "'' is not a valid integer value."},
+        {"rejected: no separator",
+         Way::StartUp,
+         lines(50'000, "\r\n"),
+         0,
+         {},
+         false,
+         " contains invalid data"},
+        {"rejected after File > Open",
+         Way::Open,
+         lines(50'000, "\r\n"),
+         0,
+         {},
+         false,
+         " contains invalid data"},
+    };
+    const QString earlier = Write("Earlier.Vlf", lines(ShownMemoLines + 2, "\r\n") + head + rows);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = Write("Many.Vlf", c.Content);
+        if (c.How == Way::StartUp) {
+            Create({path});
+        } else {
+            // The earlier file's lines and count are gone before the new file's are counted.
+            Create({earlier});
+            ASSERT_EQ(form->Memo1->HiddenLineCount(), 2);
+            boxes.Clear();
+            OpenWithDialog(path);
+        }
+        QStringList expected;
+        for (int i = 0; i < c.Shown; ++i) {
+            expected.append(QStringLiteral("d"));
+        }
+        if (!c.Counted.isEmpty()) {
+            expected.append(c.Counted);
+        }
+        EXPECT_EQ(MemoLines(), expected);
+        EXPECT_EQ(!form->Chart1->isHidden(), c.Chart);
+        if (c.Box.isEmpty()) {
+            EXPECT_TRUE(boxes.Boxes().empty());
+        } else {
+            EXPECT_EQ(BoxTexts(),
+                      std::vector<QString>{c.Box.startsWith(QLatin1Char(' ')) ? path + c.Box : c.Box});
+        }
+        form.reset();
+        boxes.Clear();
     }
 }
 
