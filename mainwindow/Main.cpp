@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ErrorBoxes.h"
+#include "platform/ui/FileNameText.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LogText.h"
@@ -21,7 +22,6 @@
 #include "reader/TimeAxis.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <utility>
 
@@ -36,10 +36,6 @@ constexpr double FirstPlotTrackerStart = 5'000'000;
 constexpr double ChangeTrackerStart = 500'000;
 constexpr int WantedValueIntervals = 10;
 
-std::string PathBytes(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 } // namespace
 
 QString FolderPart(const QString& path) {
@@ -47,7 +43,7 @@ QString FolderPart(const QString& path) {
     return slash < 0 ? QString() : path.left(slash + 1);
 }
 
-TMainForm::TMainForm(QStringList arguments, TViewButtonHandlers viewButtons)
+TMainForm::TMainForm(std::vector<std::string> arguments, TViewButtonHandlers viewButtons)
     : arguments_(std::move(arguments)), viewButtons_(std::move(viewButtons)), clientArea_(new QWidget(this)) {
     setObjectName(QStringLiteral("MainForm"));
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 13, true));
@@ -159,8 +155,13 @@ void TMainForm::FormCreate() {
     }
 }
 
-void TMainForm::ReadCommandLineFile(const QString& path) {
-    LogFileName = path;
+void TMainForm::NameLogFile(std::string path) {
+    LogFileName = TextFromFileName(path);
+    LogFilePath = std::move(path);
+}
+
+void TMainForm::ReadCommandLineFile(const std::string& path) {
+    NameLogFile(path);
     OpenDialog1.InitialDir = FolderPart(LogFileName);
     setWindowTitle(QStringLiteral("Show data in Velmo log file : ") + LogFileName);
     TScopedWindow<TSplashForm> splash(std::make_unique<TSplashForm>());
@@ -201,7 +202,7 @@ void TMainForm::Open1Click() {
         return;
     }
     Chart1->hide();
-    LogFileName = OpenDialog1.FileName;
+    NameLogFile(FileNameFromText(OpenDialog1.FileName));
     setWindowTitle(QStringLiteral("Show data in Velmo log file: ") + LogFileName);
     Memo1->Clear();
     Log.StringGrid1.Clear();
@@ -230,7 +231,7 @@ void TMainForm::Open1Click() {
 void TMainForm::ReadNamedFile(bool& Failed) {
     Memo1->BeginLines();
     try {
-        ReadLogFile(PathBytes(LogFileName), Failed, Log, *this);
+        ReadLogFile(LogFilePath, Failed, Log, *this);
     } catch (...) {
         EndDescriptionLines();
         throw;
@@ -419,8 +420,9 @@ void TMainForm::ShowAsProfileButtonClick() {
     viewButtons_.ShowAsProfile(*this);
 }
 
-std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments, TViewButtonHandlers viewButtons) {
-    auto form = std::make_unique<TMainForm>(arguments, std::move(viewButtons));
+std::unique_ptr<TMainForm> CreateMainForm(std::vector<std::string> arguments,
+                                          TViewButtonHandlers viewButtons) {
+    auto form = std::make_unique<TMainForm>(std::move(arguments), std::move(viewButtons));
     MainForm = form.get();
     RunGuarded([&form] { form->FormCreate(); });
     return form;

@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -43,9 +45,9 @@ class TMainForm : public TForm, public LogReports {
     Q_OBJECT
 
 public:
-    // Builds the layout; arguments are the command line's, the program's own path left out. The
+    // Builds the layout; arguments are the command line's bytes, the program's own path left out. The
     // creation handler runs afterwards (CreateMainForm).
-    explicit TMainForm(QStringList arguments, TViewButtonHandlers viewButtons = {});
+    explicit TMainForm(std::vector<std::string> arguments, TViewButtonHandlers viewButtons = {});
     // Runs the destruction handler.
     ~TMainForm() override;
 
@@ -94,8 +96,10 @@ public:
     long double WidthScale = 1.0L;
     // The log table, the name lists, the reader's flags and the time-axis fields.
     LoadedLog Log;
-    // The path of the file shown; empty until a file is named.
+    // The path of the file shown, as the windows show it; empty until a file is named.
     QString LogFileName;
+    // The same path's bytes, which name the file that is read.
+    std::string LogFilePath;
     char SavedDecimalSeparator = '.';
 
     // The program's main window ends the application when it closes.
@@ -117,7 +121,8 @@ private:
         double High;
     };
 
-    void ReadCommandLineFile(const QString& path);
+    void NameLogFile(std::string path);
+    void ReadCommandLineFile(const std::string& path);
     void ReadNamedFile(bool& Failed);
     void EndDescriptionLines();
     void ClearNameLists();
@@ -129,7 +134,7 @@ private:
     void SetPlotTitles(int column);
     void Present();
 
-    QStringList arguments_;
+    std::vector<std::string> arguments_;
     TViewButtonHandlers viewButtons_;
     QWidget* clientArea_;
     // The points of the last plot, shared with Series1 and refilled by the next.
@@ -142,7 +147,8 @@ extern TMainForm* MainForm;
 
 // Creates the main window as the program does: MainForm refers to it before its creation handler runs,
 // and an error in that handler is shown in the error box while the creation goes on.
-std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments, TViewButtonHandlers viewButtons = {});
+std::unique_ptr<TMainForm> CreateMainForm(std::vector<std::string> arguments,
+                                          TViewButtonHandlers viewButtons = {});
 
 // The folder part of a path: everything up to and including the last '/'; empty without one.
 QString FolderPart(const QString& path);

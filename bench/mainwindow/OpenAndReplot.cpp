@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     });
 
     const Clock::time_point openStart = Clock::now();
-    auto form = svo::CreateMainForm({QString::fromLocal8Bit(argv[1])});
+    auto form = svo::CreateMainForm({argv[1]});
     form->show();
     PaintChart(*form);
     const double openSeconds = Seconds(openStart);

@@ -1,5 +1,7 @@
 #include "platform/ui/OpenDialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -17,12 +19,28 @@ public:
     // Qt adds the default extension to every typed name without a dot, so that "run42" becomes
     // "run42.Tab" and is not found. Such a file is taken as it is when there is none with the
     // extension.
+    //
+    // Qt also adds it to the name of a folder in the folder shown ("exp1"), which it then looks for
+    // as "exp1.Tab"; it takes a name as a folder only relative to the process's own folder. A typed
+    // folder is entered as one picked from the list is, also when a file of its name with the
+    // extension exists: the extension is for files, and that file is still opened by its full name.
     void accept() override {
-        const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (name != nullptr && !defaultSuffix().isEmpty()) {
-            const QString typed = directory().filePath(name->text());
-            if (!name->text().contains(u'"') && !name->text().contains(u'.') && QFileInfo(typed).isFile() &&
-                !QFileInfo::exists(typed + u'.' + defaultSuffix())) {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name != nullptr && !name->text().isEmpty() && !name->text().contains(u'"')) {
+            const QFileInfo typed(directory().filePath(name->text()));
+            if (typed.isDir()) {
+                setDirectory(QDir::cleanPath(typed.absoluteFilePath()));
+                name->clear();
+                // The completions offered for the typed name go with it, also those that the
+                // completer would offer again once the folder entered has been read.
+                if (QCompleter* completer = name->completer(); completer != nullptr) {
+                    completer->setCompletionPrefix(QString());
+                    completer->popup()->hide();
+                }
+                return;
+            }
+            if (!defaultSuffix().isEmpty() && !name->text().contains(u'.') && typed.isFile() &&
+                !QFileInfo::exists(typed.filePath() + u'.' + defaultSuffix())) {
                 setDefaultSuffix(QString());
             }
         }

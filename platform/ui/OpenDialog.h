@@ -16,7 +16,8 @@ public:
     // "Log file (*.Vlf)|*.Vlf|Any file (*.*)|*.*". The first entry is selected at first. The pattern
     // "*.*" lists every file, also one without a dot in its name.
     QString Filter;
-    // Added to a name typed without an extension, unless only the name as typed is a file.
+    // Added to a name typed without an extension, unless only the name as typed is a file. A typed
+    // name of a folder enters that folder.
     QString DefaultExt;
     // Where the dialog starts; empty: the current directory.
     QString InitialDir;

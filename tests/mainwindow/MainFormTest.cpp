@@ -205,6 +205,48 @@ TEST_F(MainWindowTest, OpenDialogStartsInTheFolderOfTheLastFileNamed) {
     EXPECT_EQ(form->LogFileName, QStringLiteral("/no/such/folder/x.Vlf"));
 }
 
+// A Linux file name is bytes: the file read is the one whose bytes the command line gave, and its
+// name is shown as UTF-8, a byte of no UTF-8 character as U+FFFD.
+TEST_F(MainWindowTest, TheCommandLineNamesTheFileByItsBytes) {
+    // What a lossy round trip through text would open in place of "run-\xE9\xE8.Vlf".
+    folder.Write("run-\xEF\xBF\xBD\xEF\xBF\xBD.Vlf", "Not this one\r\n" + RainLog());
+    const QString shownFolder = QString::fromStdString(folder.Path(""));
+    const QStringList rainMemo{"Rain at the test site", "second line"};
+    const struct {
+        const char* Name;
+        std::string FileName;
+        std::string Content;
+        QString Shown;
+        bool Accepted;
+    } cases[] = {
+        {"Latin-1 bytes", "run-\xE9\xE8.Vlf", RainLog(), QStringLiteral("run-\uFFFD\uFFFD.Vlf"), true},
+        {"blanks", "run with blanks.Vlf", RainLog(), QStringLiteral("run with blanks.Vlf"), true},
+        {"UTF-8 letters", "R\xC3\xA9gen \xE6\x97\xA5.Vlf", RainLog(), QStringLiteral("R\u00E9gen \u65E5.Vlf"),
+         true},
+        {"Latin-1 bytes, rejected file", "bad-\xE9.Vlf", RejectedLog(), QStringLiteral("bad-\uFFFD.Vlf"),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        boxes.Clear();
+        const std::string path = folder.Write(c.FileName, c.Content);
+        Create(std::vector<std::string>{path});
+        const QString shownPath = shownFolder + c.Shown;
+        EXPECT_EQ(form->LogFileName, shownPath);
+        EXPECT_EQ(form->OpenDialog1.InitialDir, shownFolder);
+        if (c.Accepted) {
+            EXPECT_EQ(form->windowTitle(), "Show data in Velmo log file : " + shownPath);
+            EXPECT_EQ(MemoLines(), rainMemo);
+            EXPECT_EQ(ComboItems(), (QStringList{"Rain", "Temp"}));
+            EXPECT_TRUE(boxes.Boxes().empty());
+        } else {
+            EXPECT_EQ(form->windowTitle(), QStringLiteral("Show data in Velmo log file"));
+            EXPECT_EQ(BoxTexts(), std::vector<QString>{shownPath + " contains invalid data"});
+        }
+        form.reset();
+    }
+}
+
 TEST_F(MainWindowTest, OpenDialogHasTheLayoutsSettings) {
     Create();
     QStringList filters;

@@ -9,6 +9,7 @@
 #include "tests/support/LogLine.h"
 #include "tests/support/MessageBoxRecorder.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <gtest/gtest.h>
 
@@ -39,7 +40,16 @@ protected:
         form.reset();
     }
 
+    // Started with arguments given as text.
     TMainForm& Create(const QStringList& arguments = {}) {
+        std::vector<std::string> bytes;
+        for (const QString& argument : arguments) {
+            bytes.push_back(QFile::encodeName(argument).toStdString());
+        }
+        return Create(bytes);
+    }
+
+    TMainForm& Create(const std::vector<std::string>& arguments) {
         form = CreateMainForm(arguments);
         return *form;
     }

@@ -1,8 +1,10 @@
 #include "platform/ui/OpenDialog.h"
 #include "TempFolder.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace svo {
 namespace {
@@ -180,6 +185,96 @@ TEST_F(OpenDialogTest, ATypedNameWithoutADotIsTakenAsItIsWhenOnlyThatFileExists)
         });
         ASSERT_TRUE(dialog.Execute());
         EXPECT_EQ(dialog.FileName, QString::fromStdString(folder.Path(c.Chosen)));
+    }
+}
+
+// A typed name of an existing folder enters it, as picking the folder from the list does: the dialog
+// stays open in that folder with the name field emptied. The default extension is for files, so a
+// folder wins over a file of its name with the extension; that file is still opened by its full name.
+TEST_F(OpenDialogTest, ATypedNameOfAFolderEntersIt) {
+    namespace fs = std::filesystem;
+    for (const char* sub : {"exp1", "exp.1", "both"}) {
+        fs::create_directory(folder.Path(sub));
+        folder.Write(std::string(sub) + "/inside.Vlf", "x");
+    }
+    folder.Write("both.Tab", "x");
+    folder.Write("a.Vlf", "x");
+    dialog.Filter = QStringLiteral("Velmo log file (*.Vlf) |*.Vlf|Any file (*.*)|*.*");
+    dialog.DefaultExt = QStringLiteral("Tab");
+    dialog.InitialDir = QString::fromStdString(folder.Path(""));
+    const QString start = QDir(dialog.InitialDir).absolutePath();
+    const struct {
+        const char* Typed;
+        const char* Entered; // the folder shown afterwards, empty when the dialog closed
+        const char* Chosen;  // the file chosen when the dialog closed
+        bool NotFound;       // reported in a box, the dialog stays where it was
+    } cases[] = {
+        {"exp1", "exp1", "", false},   {"exp.1", "exp.1", "", false},       {"both", "both", "", false},
+        {"@/exp1", "exp1", "", false}, {"both.Tab", "", "both.Tab", false}, {"a.Vlf", "", "a.Vlf", false},
+        {"missing", "", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        QString directory;
+        QString left;
+        QStringList listed;
+        bool stayed = false;
+        bool completions = false;
+        QString box;
+        TOpenDialog::SetAnswer([&](QFileDialog& shown) {
+            auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            EXPECT_NE(name, nullptr);
+            if (name == nullptr) {
+                return false;
+            }
+            shown.show();
+            shown.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+            name->setFocus();
+            // Typed as a user does, with the name field focused: the dialog then leaves what is typed
+            // alone. "@" stands for the folder shown.
+            const QString typed =
+                QString::fromLatin1(c.Typed).replace(u'@', shown.directory().absolutePath());
+            QTest::keyClicks(name, typed);
+            EXPECT_EQ(name->text(), typed);
+            QTimer::singleShot(0, &shown, [&box] {
+                if (auto* shownBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    box = shownBox->text();
+                    shownBox->reject();
+                }
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            stayed = shown.isVisible();
+            if (stayed && *c.Entered != '\0') {
+                listed = ListedNames(shown, {"inside.Vlf"});
+            }
+            directory = shown.directory().absolutePath();
+            left = name->text();
+            completions = name->completer() != nullptr && name->completer()->popup()->isVisible();
+            if (stayed) {
+                shown.hide();
+                return false;
+            }
+            return shown.result() == QDialog::Accepted;
+        });
+        const bool accepted = dialog.Execute();
+        if (*c.Chosen != '\0') {
+            EXPECT_TRUE(accepted);
+            EXPECT_FALSE(stayed);
+            EXPECT_EQ(dialog.FileName, QString::fromStdString(folder.Path(c.Chosen)));
+            EXPECT_TRUE(box.isEmpty()) << box.toStdString();
+        } else if (c.NotFound) {
+            EXPECT_TRUE(stayed);
+            EXPECT_TRUE(box.contains(QStringLiteral("not found"))) << box.toStdString();
+            EXPECT_EQ(directory, start);
+        } else {
+            EXPECT_TRUE(stayed);
+            EXPECT_TRUE(box.isEmpty()) << box.toStdString();
+            EXPECT_EQ(directory, start + u'/' + QString::fromLatin1(c.Entered));
+            EXPECT_EQ(listed, QStringList{"inside.Vlf"});
+            EXPECT_EQ(left, QString());
+            EXPECT_FALSE(completions);
+        }
     }
 }
 

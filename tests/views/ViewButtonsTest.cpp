@@ -58,8 +58,7 @@ protected:
     ~ViewButtonsTest() override { form.reset(); }
 
     TMainForm& Open(const std::string& content) {
-        const QString path = QString::fromStdString(folder.Write("view.Vlf", content));
-        form = CreateMainForm({path}, ViewButtonHandlers());
+        form = CreateMainForm({folder.Write("view.Vlf", content)}, ViewButtonHandlers());
         return *form;
     }
 
