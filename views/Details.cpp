@@ -227,10 +227,10 @@ void TDetailsForm::FormCloseQuery(bool& canClose) {
     canClose = true;
 }
 
-void ShowCropFractionView(TCropFractionKind kind, const TViewSource& source) {
+void ShowCropFractionView(TCropFractionKind kind, const TViewSource& source, TForm& openedFrom) {
     TScopedWindow<TDetailsForm> form(std::make_unique<TDetailsForm>(source.Scale), &DetailsForm);
     form->Fill(kind, source);
-    form->ShowModal();
+    form->ShowModal(openedFrom);
 }
 
 } // namespace svo

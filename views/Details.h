@@ -52,7 +52,8 @@ private:
 // The window of the opening that runs; null between openings.
 extern TDetailsForm* DetailsForm;
 
-// Creates the window, fills it, shows it modally and frees it however the opening ends.
-void ShowCropFractionView(TCropFractionKind kind, const TViewSource& source);
+// Creates the window, fills it, shows it modally over openedFrom and frees it however the opening
+// ends.
+void ShowCropFractionView(TCropFractionKind kind, const TViewSource& source, TForm& openedFrom);
 
 } // namespace svo

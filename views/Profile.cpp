@@ -353,14 +353,15 @@ void TProfileForm::EditButtonClick() {
         NewDateForm = Application().Adopt(std::make_unique<TNewDateForm>(scale_));
     }
     NewDateForm->Fill(*log_, FirstRow, LastRow, CurrentRow);
-    NewDateForm->ShowModal();
+    NewDateForm->ShowModal(*this);
 }
 
-void ShowProfileView(const TViewSource& source, const std::function<void()>& freeWaitWindow) {
+void ShowProfileView(const TViewSource& source, TForm& openedFrom,
+                     const std::function<void()>& freeWaitWindow) {
     TScopedWindow<TProfileForm> form(std::make_unique<TProfileForm>(source.Scale), &ProfileForm);
     form->Prepare(source);
     freeWaitWindow();
-    form->ShowModal();
+    form->ShowModal(openedFrom);
 }
 
 } // namespace svo

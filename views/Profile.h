@@ -116,8 +116,9 @@ QString RowDateText(const LoadedLog& log, int row);
 void WaitDelay(int delayMs);
 
 // Prepares the profile window while the caller's wait window is up, calls freeWaitWindow, shows the
-// window modally and frees it. When preparing fails the window is freed and the error goes on to the
-// caller, which frees its wait window as it unwinds.
-void ShowProfileView(const TViewSource& source, const std::function<void()>& freeWaitWindow);
+// window modally over openedFrom and frees it. When preparing fails the window is freed and the error
+// goes on to the caller, which frees its wait window as it unwinds.
+void ShowProfileView(const TViewSource& source, TForm& openedFrom,
+                     const std::function<void()>& freeWaitWindow);
 
 } // namespace svo

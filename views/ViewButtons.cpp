@@ -21,18 +21,18 @@ TViewSource SourceOf(const TMainForm& mainForm) {
 } // namespace
 
 void ShowDMDetails(TMainForm& mainForm) {
-    ShowCropFractionView(TCropFractionKind::DryMatter, SourceOf(mainForm));
+    ShowCropFractionView(TCropFractionKind::DryMatter, SourceOf(mainForm), mainForm);
 }
 
 void ShowNDetails(TMainForm& mainForm) {
-    ShowCropFractionView(TCropFractionKind::Nitrogen, SourceOf(mainForm));
+    ShowCropFractionView(TCropFractionKind::Nitrogen, SourceOf(mainForm), mainForm);
 }
 
 void ShowAsProfile(TMainForm& mainForm) {
     TScopedWindow<TMomentForm> moment(std::make_unique<TMomentForm>(), &MomentForm);
     ShowAndPaint(*moment);
     ProcessMessages();
-    ShowProfileView(SourceOf(mainForm), [&moment] { moment.Free(); });
+    ShowProfileView(SourceOf(mainForm), mainForm, [&moment] { moment.Free(); });
 }
 
 TViewButtonHandlers ViewButtonHandlers() {

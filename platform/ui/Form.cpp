@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <utility>
 
@@ -23,6 +24,14 @@ void TForm::SetModalResult(TModalResult result) {
 }
 
 TModalResult TForm::ShowModal() {
+    return ShowModalOver(nullptr);
+}
+
+TModalResult TForm::ShowModal(TForm& openedFrom) {
+    return ShowModalOver(&openedFrom);
+}
+
+TModalResult TForm::ShowModalOver(TForm* openedFrom) {
     modalResult_ = mrNone;
     showingModal_ = true;
     showingEnded_ = false;
@@ -30,6 +39,7 @@ TModalResult TForm::ShowModal() {
     // Qt applies a modality only when the window comes on the screen.
     hide();
     setWindowModality(Qt::ApplicationModal);
+    SetOpenedFrom(openedFrom);
 
     // However the showing ends, an error in the close query included, the window leaves the screen.
     struct TEndShowing {
@@ -38,6 +48,8 @@ TModalResult TForm::ShowModal() {
             Application().LeaveModalLoop();
             Form.hide();
             Form.setWindowModality(Qt::NonModal);
+            // A window shown again later holds nothing of this showing's opener.
+            Form.SetOpenedFrom(nullptr);
             Form.showingModal_ = false;
         }
     };
@@ -104,6 +116,24 @@ void TForm::Close() {
     }
 }
 
+// X11 window managers keep a window with its owner only when it is a dialog transient for that owner
+// (WM_TRANSIENT_FOR), and Qt gives that hint to dialog windows alone. A dialog of no window would be
+// transient for the whole program, so it stays an ordinary window.
+void TForm::SetOpenedFrom(TForm* openedFrom) {
+    const bool dialog = openedFrom != nullptr;
+    if (dialog != dialog_) {
+        dialog_ = dialog;
+        ApplyWindowFlags();
+    }
+    QWindow* owner = nullptr;
+    if (openedFrom != nullptr) {
+        openedFrom->winId();
+        owner = openedFrom->windowHandle();
+    }
+    winId();
+    windowHandle()->setTransientParent(owner);
+}
+
 bool TForm::CloseQuery() {
     bool canClose = true;
     if (OnCloseQuery) {
@@ -123,7 +153,7 @@ void TForm::SetStayOnTop(bool stayOnTop) {
 }
 
 void TForm::ApplyWindowFlags() {
-    Qt::WindowFlags flags = Qt::Window;
+    Qt::WindowFlags flags = dialog_ ? Qt::Dialog : Qt::Window;
     switch (frame_) {
     case TWindowFrame::Sizeable:
         break;
@@ -137,7 +167,15 @@ void TForm::ApplyWindowFlags() {
     if (stayOnTop_) {
         flags |= Qt::WindowStaysOnTopHint;
     }
+    // Qt puts a placed window back by its frame's corner, and before the window is on the screen it
+    // takes that corner for the client area's: the window would move by its frame. The client area's
+    // place is known.
+    const bool placed = testAttribute(Qt::WA_Moved);
+    const QRect clientArea = geometry();
     setWindowFlags(flags);
+    if (placed) {
+        setGeometry(clientArea);
+    }
     if (frame_ == TWindowFrame::Sizeable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -25,6 +25,10 @@ enum class TWindowFrame {
 // out after that handler has returned. A refusal clears the modal result. A close request from the
 // window manager sets the modal result to cancel.
 //
+// A window shown modally from another window is its dialog for that showing: the window system keeps
+// it above that window and minimises and restores the two together. Shown modally from no window, or
+// shown in any other way, it belongs to no other window.
+//
 // Escape clicks the window's cancel button and Enter its default button (QPushButton::isDefault);
 // without one they do nothing.
 class TForm : public QWidget {
@@ -38,6 +42,8 @@ public:
     void SetModalResult(TModalResult result);
 
     TModalResult ShowModal();
+    // As the dialog of openedFrom for this showing.
+    TModalResult ShowModal(TForm& openedFrom);
     bool ShowingModal() const { return showingModal_; }
 
     // From code: a modal window gets the modal result cancel; any other window asks its close
@@ -64,6 +70,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    TModalResult ShowModalOver(TForm* openedFrom);
+    void SetOpenedFrom(TForm* openedFrom);
     void EndShowingIfClosing();
     bool CloseQuery();
     void ApplyWindowFlags();
@@ -77,6 +85,7 @@ private:
     TWindowFrame frame_ = TWindowFrame::Sizeable;
     bool stayOnTop_ = false;
     bool screenCentred_ = false;
+    bool dialog_ = false;
 };
 
 } // namespace svo

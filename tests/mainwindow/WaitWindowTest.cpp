@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -38,6 +39,9 @@ TEST(WaitWindowTest, YellowFramelessOnTopAndCentredWithTheirLabels) {
         }
         EXPECT_EQ(labels, c.Labels);
         EXPECT_TRUE(window.windowTitle().isEmpty());
+        // Without owner: the window manager neither hides it with another window nor places it by one.
+        EXPECT_EQ(window.windowType(), Qt::Window);
+        EXPECT_EQ(window.windowHandle()->transientParent(), nullptr);
     }
 }
 

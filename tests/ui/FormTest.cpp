@@ -283,6 +283,55 @@ TEST(FormTest, FramesGiveTheWindowManagerNoTitleBarButtons) {
     }
 }
 
+// One window shown modally over others in turn, as the go-to-date dialog is over each profile window.
+TEST(FormTest, AModalShowingBelongsToTheWindowItWasOpenedFromAndOnlyToIt) {
+    TForm first;
+    TForm second;
+    TForm form;
+    // Placed before it has been on the screen, as the sizing rule places every window.
+    const QRect placed(235, 155, 300, 200);
+    form.setGeometry(placed);
+    form.SetFrame(TWindowFrame::FixedWithoutButtons);
+    struct TCase {
+        const char* Name;
+        TForm* OpenedFrom;
+    };
+    const TCase cases[] = {
+        {"opened from a window", &first},
+        {"then from another", &second},
+        {"then from none", nullptr},
+        {"then from the first again", &first},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWindow* owner = nullptr;
+        Qt::WindowType type = Qt::Widget; // stays so unless the window was shown
+        QRect clientArea;
+        bool fixed = false;
+        QTimer::singleShot(0, [&] {
+            owner = form.windowHandle()->transientParent();
+            type = form.windowType();
+            clientArea = form.windowHandle()->geometry();
+            fixed = form.minimumSize() == form.maximumSize() &&
+                    !form.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            form.SetModalResult(mrOk);
+        });
+        if (c.OpenedFrom != nullptr) {
+            EXPECT_EQ(form.ShowModal(*c.OpenedFrom), mrOk);
+            EXPECT_EQ(owner, c.OpenedFrom->windowHandle());
+            EXPECT_EQ(type, Qt::Dialog);
+        } else {
+            EXPECT_EQ(form.ShowModal(), mrOk);
+            EXPECT_EQ(owner, nullptr);
+            EXPECT_EQ(type, Qt::Window);
+        }
+        // Becoming a dialog and back neither moves nor resizes the window, nor changes its frame.
+        EXPECT_EQ(clientArea, placed);
+        EXPECT_TRUE(fixed);
+        EXPECT_EQ(form.windowHandle()->transientParent(), nullptr);
+    }
+}
+
 // Death test: the terminating application cannot be undone within this process.
 TEST(FormDeathTest, EndingApplicationEndsTheModalShowingWithCancelWithoutAsking) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -219,8 +219,9 @@ TEST(DetailsView, EveryTotalNegativeReportsTheErrorAndShowsNoWindow) {
     LoadedText file(SmallCropFile(Line({"2001", "1", "1", "-1", "-1", "-1", "-1"})));
     bool shown = false;
     QTimer::singleShot(0, [&] { shown = DetailsForm != nullptr && DetailsForm->isVisible(); });
+    TForm opener;
     try {
-        ShowCropFractionView(TCropFractionKind::DryMatter, {file.Log, Screen1024, QString()});
+        ShowCropFractionView(TCropFractionKind::DryMatter, {file.Log, Screen1024, QString()}, opener);
         ADD_FAILURE() << "no error";
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message(), "Invalid floating point operation");
@@ -301,7 +302,8 @@ void OpenAndAct(const LoadedLog& log, const std::function<void(TDetailsForm&)>& 
         ASSERT_NE(DetailsForm, nullptr);
         act(*DetailsForm);
     });
-    ShowCropFractionView(TCropFractionKind::DryMatter, {log, Screen1024, QStringLiteral("f.Vlf")});
+    TForm opener;
+    ShowCropFractionView(TCropFractionKind::DryMatter, {log, Screen1024, QStringLiteral("f.Vlf")}, opener);
 }
 
 TEST(DetailsView, EveryOpeningShowsTheLayoutAgain) {

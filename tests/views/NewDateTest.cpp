@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -94,6 +95,8 @@ TEST(NewDateDialog, FilledFromTheFileAndTheShownRow) {
         view.Form().CurrentRow = c.CurrentRow;
         OpenDialog(view.Form(), [&](TNewDateForm& dialog) {
             opened.push_back(&dialog);
+            // The one dialog belongs to the profile window that it is shown over now.
+            EXPECT_EQ(dialog.windowHandle()->transientParent(), view.Form().windowHandle());
             EXPECT_EQ(dialog.Label5->text(), QString::fromLatin1(c.First));
             EXPECT_EQ(dialog.Label6->text(), QString::fromLatin1(c.Last));
             EXPECT_EQ(dialog.Label4->text(), QStringLiteral("yyyy-mm-dd-hh"));

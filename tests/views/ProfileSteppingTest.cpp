@@ -338,7 +338,8 @@ TEST(ProfileStepping, CloseRequestDuringARunIsCarriedOutAfterIt) {
         closer->start();
         form.RunButton->click();
     });
-    ShowProfileView({file.Log, Screen1024, QString()}, [] {});
+    TForm opener;
+    ShowProfileView({file.Log, Screen1024, QString()}, opener, [] {});
     EXPECT_TRUE(closeRequested);
     EXPECT_EQ(rowsAtCloseQuery, std::vector<int>{6});
     EXPECT_EQ(ProfileForm, nullptr);

@@ -206,7 +206,8 @@ void OpenUnderWaitWindow(const LoadedLog& log, QPointer<QWidget>& waitWindow) {
     waitWindow = wait.Get();
     ShowAndPaint(*wait);
     ProcessMessages();
-    ShowProfileView({log, Screen1024, QStringLiteral("p.Vlf")}, [&] { wait.Free(); });
+    TForm opener;
+    ShowProfileView({log, Screen1024, QStringLiteral("p.Vlf")}, opener, [&] { wait.Free(); });
 }
 
 TEST(ProfileView, FailedPreparationLeavesNoWindow) {

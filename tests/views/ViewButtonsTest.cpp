@@ -10,6 +10,7 @@
 #include "views/Profile.h"
 
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -83,9 +84,11 @@ TEST_F(ViewButtonsTest, CropFractionButtonsOpenTheirVariantOnTheMainWindowsFile)
         QString caption;
         int points = 0;
         QSize outer;
+        QWindow* owner = nullptr;
         WhenShown whenShown([] { return DetailsForm != nullptr && DetailsForm->ShowingModal(); },
                             [&] {
                                 caption = DetailsForm->windowTitle();
+                                owner = DetailsForm->windowHandle()->transientParent();
                                 points = DetailsForm->Series4->Count();
                                 outer = DetailsForm->frameGeometry().size();
                                 DetailsForm->BackButton->click();
@@ -94,6 +97,8 @@ TEST_F(ViewButtonsTest, CropFractionButtonsOpenTheirVariantOnTheMainWindowsFile)
         EXPECT_EQ(caption, QString::fromLatin1(c.CaptionPrefix) + main.LogFileName);
         EXPECT_EQ(points, 2);
         EXPECT_EQ(outer, QSize(ScaledLength(main.WidthScale, 1012), ScaledLength(main.HeightScale, 726)));
+        // The window manager minimises and restores the view with the main window.
+        EXPECT_EQ(owner, main.windowHandle());
         EXPECT_EQ(DetailsForm, nullptr);
     }
 }
@@ -102,21 +107,29 @@ TEST_F(ViewButtonsTest, ProfileIsPreparedUnderTheWaitWindowWhichGoesBeforeItIsSh
     TMainForm& main = Open(ProfileLog());
     ASSERT_FALSE(main.ShowAsProfileButton->isHidden());
     bool waitWindowWhilePreparing = false;
+    bool waitWindowOwned = true;
     bool waitWindowWhenShown = true;
     QString caption;
+    QWindow* owner = nullptr;
     // Runs in the wait window's one processing of pending messages, before the profile exists.
-    QTimer::singleShot(0,
-                       [&] { waitWindowWhilePreparing = MomentForm != nullptr && MomentForm->isVisible(); });
+    QTimer::singleShot(0, [&] {
+        waitWindowWhilePreparing = MomentForm != nullptr && MomentForm->isVisible();
+        waitWindowOwned =
+            waitWindowWhilePreparing && MomentForm->windowHandle()->transientParent() != nullptr;
+    });
     WhenShown whenShown([] { return ProfileForm != nullptr && ProfileForm->ShowingModal(); },
                         [&] {
                             waitWindowWhenShown = MomentForm != nullptr;
                             caption = ProfileForm->windowTitle();
+                            owner = ProfileForm->windowHandle()->transientParent();
                             ProfileForm->ReturnButton->click();
                         });
     main.ShowAsProfileButton->click();
     EXPECT_TRUE(waitWindowWhilePreparing);
+    EXPECT_FALSE(waitWindowOwned);
     EXPECT_FALSE(waitWindowWhenShown);
     EXPECT_EQ(caption, QStringLiteral("Profile data in file: ") + main.LogFileName);
+    EXPECT_EQ(owner, main.windowHandle());
     EXPECT_EQ(ProfileForm, nullptr);
     EXPECT_EQ(MomentForm, nullptr);
 }

@@ -2,8 +2,9 @@
 # Runs the program on a virtual 1280 x 960 screen under the openbox window manager, opens the main
 # window, both views and the go-to-date dialog through the buttons' accelerators, and checks what the
 # window system shows of each: the frame's place and outer size (frame and caption bar included), that
-# the view windows cannot be resized or maximised, and that the empty caption of the main window shows
-# no name.
+# the view windows cannot be resized or maximised, that the empty caption of the main window shows no
+# name, and that minimising a view or the dialog hides the windows that it was opened from with it and
+# that restoring it brings them all back where they were.
 #   WindowFramesOnDesktop.sh PROGRAM EXAMPLES_DIR
 set -uo pipefail
 
@@ -121,6 +122,59 @@ check_window() {
     done
 }
 
+# "shown" or "hidden" when the window's WM_STATE, _NET_WM_STATE and map state all agree on it.
+window_state() {
+    local id=$1 state net map
+    state=$(xprop -id "$id" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: //p')
+    net=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null)
+    map=$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: //p')
+    if [ "$state" = Iconic ] && grep -q _NET_WM_STATE_HIDDEN <<<"$net" && [ "$map" = IsUnMapped ]; then
+        echo hidden
+    elif [ "$state" = Normal ] && ! grep -q _NET_WM_STATE_HIDDEN <<<"$net" && [ "$map" = IsViewable ]; then
+        echo shown
+    else
+        echo "in between (WM_STATE ${state:-none}, $map, ${net#*=})"
+    fi
+}
+
+in_state() {
+    [ "$(window_state "$1")" = "$2" ]
+}
+
+frame_is() {
+    [ "$(frame_geometry "$1")" = "$2" ]
+}
+
+# check_minimise NAME ID [OWNER_NAME OWNER_ID]...: minimises the window through the window manager's
+# own request (as its title-bar button and key do), expects it and every window that it was opened
+# from to be hidden, then activates it (as Alt+Tab does) and expects all of them back, each with the
+# frame that it had before.
+check_minimise() {
+    [ -n "$2" ] || return
+    local names=() ids=() frames=() i
+    while (($# > 0)); do
+        names+=("$1")
+        ids+=("$2")
+        frames+=("$(frame_geometry "$2")")
+        shift 2
+    done
+    echo "${names[0]}: $(xprop -id "${ids[0]}" WM_TRANSIENT_FOR)"
+    xdotool windowminimize "${ids[0]}"
+    for i in "${!ids[@]}"; do
+        poll 5 in_state "${ids[$i]}" hidden ||
+            fail "minimising the ${names[0]} leaves the ${names[$i]} $(window_state "${ids[$i]}")"
+    done
+    timeout 5 xdotool windowactivate "${ids[0]}" 2>/dev/null
+    for i in "${!ids[@]}"; do
+        if ! poll 5 in_state "${ids[$i]}" shown; then
+            fail "restoring the ${names[0]} leaves the ${names[$i]} $(window_state "${ids[$i]}")"
+        elif ! poll 2 frame_is "${ids[$i]}" "${frames[$i]}"; then
+            fail "restoring the ${names[0]} puts the ${names[$i]}'s frame at" \
+                "$(frame_geometry "${ids[$i]}"), not ${frames[$i]}"
+        fi
+    done
+}
+
 press() {
     timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
     sleep 0.3
@@ -151,7 +205,9 @@ id=$(find_window '^Show data')
 check_window "main window" "$id" "0 0 1268 919" no
 if [ -n "$id" ]; then
     press "$id" alt+d
-    check_window "crop-fraction window" "$(find_window '^Dry Matter')" "0 0 1265 908" yes
+    details=$(find_window '^Dry Matter')
+    check_window "crop-fraction window" "$details" "0 0 1265 908" yes
+    check_minimise "crop-fraction window" "$details" "main window" "$id"
 fi
 stop_program
 
@@ -161,12 +217,16 @@ id=$(find_window '^Show data')
 if [ -z "$id" ]; then
     fail "the main window on the profile file did not appear within 15 s"
 else
-    press "$id" alt+p
+    main=$id
+    press "$main" alt+p
     id=$(find_window '^Profile data')
     check_window "profile window" "$id" "0 0 1126 912" yes
+    check_minimise "profile window" "$id" "main window" "$main"
     if [ -n "$id" ]; then
         press "$id" alt+g
-        check_window "go-to-date dialog" "$(find_window '^Go To Date$')" "235 155 676 380" yes
+        dialog=$(find_window '^Go To Date$')
+        check_window "go-to-date dialog" "$dialog" "235 155 676 380" yes
+        check_minimise "go-to-date dialog" "$dialog" "profile window" "$id" "main window" "$main"
     fi
 fi
 stop_program
@@ -175,4 +235,4 @@ if ((failures > 0)); then
     echo "$failures checks failed"
     exit 1
 fi
-echo "Every window has the sizing rule's frame"
+echo "Every window has the sizing rule's frame and is minimised and restored with its owners"
