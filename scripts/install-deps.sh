@@ -16,6 +16,8 @@ tests=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-dev clang-format
     xvfb xauth imagemagick xdotool
+    # The benchmarks' peak memory: /usr/bin/time -v.
+    time
     # The check of the windows under a window manager: openbox, and xprop and xwininfo to measure.
     openbox x11-utils
 )

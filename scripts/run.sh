@@ -3,6 +3,11 @@
 #   bash scripts/run.sh [FILE]
 set -euo pipefail
 
+if (($# > 1)); then
+    echo "usage: $0 [FILE]" >&2
+    exit 2
+fi
+
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-release"
 

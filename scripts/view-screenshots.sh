@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program (into BUILD_DIR, default build-release, as scripts/run.sh does), opens its views
-# on the examples under a virtual screen of 1024 x 768, through their buttons' accelerators, and saves
-# a screenshot of each into docs/:
+# Builds the program (into BUILD_DIR, default build-release, as scripts/run.sh does), opens its main
+# window and its views on the examples under a virtual screen of 1024 x 768, the views through their
+# buttons' accelerators, and saves a screenshot of each into docs/:
 #   bash scripts/view-screenshots.sh [BUILD_DIR]
 set -euo pipefail
 
@@ -30,6 +30,7 @@ focus() {
 "$program" "$root/examples/Example.Vlf" &
 pid=$!
 sleep 3
+import -window root "$shots/main.png"
 focus "Show data"
 xdotool key alt+d
 sleep 2
@@ -53,6 +54,7 @@ import -window root "$shots/go-to-date.png"
 kill "$pid"
 
 # Without a frame each window's outer size is its client area at the top-left corner.
+convert "$shots/main.png" -crop 1014x735+0+0 +repage "$root/docs/main-window.png"
 convert "$shots/details.png" -crop 1012x726+0+0 +repage "$root/docs/details-view.png"
 convert "$shots/profile.png" -crop 901x730+0+0 +repage "$root/docs/profile-view.png"
 convert "$shots/go-to-date.png" -crop 901x730+0+0 +repage "$root/docs/go-to-date.png"
