@@ -164,7 +164,7 @@ void TMainForm::ReadCommandLineFile(const std::string& path) {
     NameLogFile(path);
     OpenDialog1.InitialDir = FolderPart(LogFileName);
     setWindowTitle(QStringLiteral("Show data in Velmo log file : ") + LogFileName);
-    TScopedWindow<TSplashForm> splash(std::make_unique<TSplashForm>());
+    TScopedWindow<TSplashForm> splash(std::make_unique<TSplashForm>(), &SplashForm);
     ShowAndPaint(*splash);
     bool Failed = false;
     ProcessMessages();
@@ -318,7 +318,7 @@ void TMainForm::Present() {
 
 void TMainForm::VariablesComboBoxChange() {
     const QString text = VariablesComboBox->Text();
-    TScopedWindow<TMomentForm> moment(std::make_unique<TMomentForm>());
+    TScopedWindow<TMomentForm> moment(std::make_unique<TMomentForm>(), &MomentForm);
     ShowAndPaint(*moment);
     PlotVariable(text);
 }

@@ -136,9 +136,11 @@ TEST_F(MainChartTest, EveryKeystrokeReplotsUnderTheWaitWindow) {
     QLineEdit* edit = form->VariablesComboBox->lineEdit();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    WindowWatcher<TMomentForm> waits;
+    WindowWatcher<TMomentForm> waits(&MomentForm);
     QTest::keyClicks(edit, QStringLiteral("Temp"));
     EXPECT_EQ(waits.Shown, 4);
+    EXPECT_EQ(waits.ShownWhileNamed, 4);
+    EXPECT_EQ(MomentForm, nullptr);
     EXPECT_EQ(WindowWatcher<TMomentForm>::Alive(), 0);
     EXPECT_EQ(Chart().Title().Text(), QStringList{"Temp"});
     // A choice from the list is a change too.

@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, ReadingStatesFollowTheOutcome) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         boxes.Clear();
-        WindowWatcher<TSplashForm> splashes;
+        WindowWatcher<TSplashForm> splashes(&SplashForm);
         if (c.How == Way::StartUp) {
             Create({c.Path});
         } else {
@@ -183,6 +183,7 @@ TEST_F(MainWindowTest, ReadingStatesFollowTheOutcome) {
         }
         // The reading window came up for every reading and is gone however it ended.
         EXPECT_EQ(splashes.Shown, c.How == Way::StartUp ? 1 : (c.How == Way::Open ? 2 : 1));
+        EXPECT_EQ(splashes.ShownWhileNamed, splashes.Shown);
         EXPECT_EQ(WindowWatcher<TSplashForm>::Alive(), 0);
         EXPECT_EQ(SplashForm, nullptr);
         if (c.How != Way::StartUp) {
