@@ -303,7 +303,9 @@ void GenerateHugeTextLog(const std::string& path, HugeTextShape shape, long long
              {"-", "year\tmonth\tmday\tValue", "-\t-\t-\tmm", "2001\t1\t1\t0.5", "2001\t1\t2\t0.25"}) {
             tail.append(line).append(end);
         }
-        const std::string line = "x" + std::string(end);
+        // Appended by length: GCC 12 at -O3 sees a false overlap in "x" + std::string.
+        std::string line(1, 'x');
+        line.append(end);
         PutCopies(out, line,
                   (rest() - static_cast<long long>(tail.size())) / static_cast<long long>(line.size()));
         out.Put(tail);

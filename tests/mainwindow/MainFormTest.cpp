@@ -386,7 +386,10 @@ TEST_F(MainWindowTest, ManyDescriptionLinesAreCountedPastTheLimit) {
     const std::string head = "-\r\n" + Line({"year", "month", "mday", "Rain"}) + Line({"-", "-", "-", "mm"});
     const std::string rows = Line({"2001", "1", "1", "1"}) + Line({"2001", "1", "2", "2"});
     const auto lines = [](int count, std::string_view end) {
-        return Repeated("d" + std::string(end), count);
+        // Appended by length: GCC 12 at -O3 sees a false overlap in "d" + std::string.
+        std::string line(1, 'd');
+        line.append(end);
+        return Repeated(line, count);
     };
     const QString more = QStringLiteral("\u2026 and %1 more description %2, not shown.");
     enum class Way { StartUp, Open };
