@@ -226,8 +226,8 @@ void TMainForm::Open1Click() {
     }
 }
 
-// Reads LogFileName into the window. However the reading ends, the memo then lays out its lines and
-// says how many description lines it did not show: what was loaded before an error stays shown.
+// Reads the file LogFilePath names into the window. However the reading ends, the memo then lays out its
+// lines and says how many description lines it did not show: what was loaded before an error stays shown.
 void TMainForm::ReadNamedFile(bool& Failed) {
     Memo1->BeginLines();
     try {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace svo {
 namespace {
 
@@ -17,14 +19,22 @@ TEST(ValueFormat, DecimalsAreThePlacesAfterThePoint) {
     }
 }
 
+struct LabelCase {
+    const char* Name;
+    double Value;
+    int Decimals;
+    const char* Text;
+};
+
+void ExpectLabels(std::span<const LabelCase> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(FormatAxisValue(c.Value, c.Decimals), c.Text);
+    }
+}
+
 TEST(ValueFormat, RoundsToTheDecimalsAndDropsTrailingZeros) {
-    struct Case {
-        const char* Name;
-        double Value;
-        int Decimals;
-        const char* Text;
-    };
-    const Case cases[] = {
+    const LabelCase cases[] = {
         {"whole number", 1990, 3, "1990"},
         {"no thousands separator", 1234567, 4, "1234567"},
         {"leading zero kept", 0.5, 3, "0.5"},
@@ -43,21 +53,12 @@ TEST(ValueFormat, RoundsToTheDecimalsAndDropsTrailingZeros) {
         {"zero", 0, 3, "0"},
         {"negative with decimals", -0.37, 4, "-0.37"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(FormatAxisValue(c.Value, c.Decimals), c.Text);
-    }
+    ExpectLabels(cases);
 }
 
 // A label of more than 18 integer digits would crowd the plot area out of the chart.
 TEST(ValueFormat, WritesMoreThanEighteenIntegerDigitsInExponentForm) {
-    struct Case {
-        const char* Name;
-        double Value;
-        int Decimals;
-        const char* Text;
-    };
-    const Case cases[] = {
+    const LabelCase cases[] = {
         {"1e17 in full", 1e17, 4, "100000000000000000"},
         {"-1e17 in full", -1e17, 4, "-100000000000000000"},
         {"18 digits in full", 123456789012345678.0, 3, "123456789012346000"},
@@ -79,10 +80,7 @@ TEST(ValueFormat, WritesMoreThanEighteenIntegerDigitsInExponentForm) {
         {"largest double", 1.7976931348623157e308, 3, "1.79769313486232E308"},
         {"most negative double", -1.7976931348623157e308, 3, "-1.79769313486232E308"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(FormatAxisValue(c.Value, c.Decimals), c.Text);
-    }
+    ExpectLabels(cases);
 }
 
 } // namespace

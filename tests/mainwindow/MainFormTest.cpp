@@ -370,12 +370,7 @@ TEST_F(MainWindowTest, HugeLinesAndCellsAreShownCut) {
         Create({path});
         EXPECT_EQ(MemoLines(), c.Memo);
         EXPECT_EQ(!form->Chart1->isHidden(), c.Chart);
-        if (c.Box.isEmpty()) {
-            EXPECT_TRUE(boxes.Boxes().empty());
-        } else {
-            EXPECT_EQ(BoxTexts(),
-                      std::vector<QString>{c.Box.startsWith(QLatin1Char(' ')) ? path + c.Box : c.Box});
-        }
+        ExpectBoxFor(path, c.Box);
         form.reset();
     }
 }
@@ -471,12 +466,7 @@ TEST_F(MainWindowTest, ManyDescriptionLinesAreCountedPastTheLimit) {
         }
         EXPECT_EQ(MemoLines(), expected);
         EXPECT_EQ(!form->Chart1->isHidden(), c.Chart);
-        if (c.Box.isEmpty()) {
-            EXPECT_TRUE(boxes.Boxes().empty());
-        } else {
-            EXPECT_EQ(BoxTexts(),
-                      std::vector<QString>{c.Box.startsWith(QLatin1Char(' ')) ? path + c.Box : c.Box});
-        }
+        ExpectBoxFor(path, c.Box);
         form.reset();
         boxes.Clear();
     }

@@ -80,6 +80,16 @@ protected:
         return texts;
     }
 
+    // No box when box is empty, else one: box itself, or after path when it starts with a blank
+    // (" contains invalid data").
+    void ExpectBoxFor(const QString& path, const QString& box) const {
+        if (box.isEmpty()) {
+            EXPECT_TRUE(boxes.Boxes().empty());
+        } else {
+            EXPECT_EQ(BoxTexts(), std::vector<QString>{box.startsWith(QLatin1Char(' ')) ? path + box : box});
+        }
+    }
+
     QStringList ComboItems() const {
         QStringList items;
         for (int i = 0; i < form->VariablesComboBox->count(); ++i) {

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace svo {
 namespace {
 
@@ -102,8 +104,10 @@ struct TSeenBox {
     QSize Size;
 };
 
-void PressOkWhenTheBoxOpens(TSeenBox& seen) {
-    QTimer::singleShot(0, [&seen] {
+// Once the box is open: notes what it shows, then answers it.
+void AnswerWhenTheBoxOpens(TSeenBox& seen, const QObject* context,
+                           const std::function<void(QMessageBox& box)>& answer) {
+    QTimer::singleShot(0, context, [&seen, answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
             return;
@@ -118,8 +122,13 @@ void PressOkWhenTheBoxOpens(TSeenBox& seen) {
         }
         seen.Position = box->frameGeometry().topLeft();
         seen.Size = box->frameGeometry().size();
-        box->buttons().front()->click();
+        answer(*box);
     });
+}
+
+void PressOkWhenTheBoxOpens(TSeenBox& seen) {
+    AnswerWhenTheBoxOpens(seen, QCoreApplication::instance(),
+                          [](QMessageBox& box) { box.buttons().front()->click(); });
 }
 
 TEST(ErrorBoxesTest, RealBoxesShowCaptionIconTextAndOneOkButton) {
@@ -166,21 +175,7 @@ TEST(ErrorBoxesTest, RealQuestionIsAnsweredByItsButtonsAndDefaultsToNo) {
         SCOPED_TRACE(c.Name);
         TSeenBox seen;
         QObject timers;
-        QTimer::singleShot(0, &timers, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return;
-            }
-            seen.Seen = true;
-            seen.Caption = box->windowTitle();
-            seen.Text = box->text();
-            seen.Format = box->textFormat();
-            seen.Icon = box->icon();
-            for (QAbstractButton* button : box->buttons()) {
-                seen.Buttons << button->text();
-            }
-            c.Answer(*box);
-        });
+        AnswerWhenTheBoxOpens(seen, &timers, c.Answer);
         EXPECT_EQ(AskYesNo(QStringLiteral("Export chart"), text), c.Yes);
         ASSERT_TRUE(seen.Seen);
         EXPECT_EQ(seen.Caption, QStringLiteral("Export chart"));

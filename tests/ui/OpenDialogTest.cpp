@@ -25,6 +25,20 @@ class OpenDialogTest : public ::testing::Test {
 protected:
     ~OpenDialogTest() override { TOpenDialog::SetAnswer({}); }
 
+    // The program's filter and default extension, starting in the test's folder.
+    void UseTheProgramsSettings() {
+        dialog.Filter = QStringLiteral("Velmo log file (*.Vlf) |*.Vlf|Any file (*.*)|*.*");
+        dialog.DefaultExt = QStringLiteral("Tab");
+        dialog.InitialDir = QString::fromStdString(folder.Path(""));
+    }
+
+    // The dialog's name field, where a user types a name.
+    static QLineEdit* NameField(QFileDialog& shown) {
+        auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        EXPECT_NE(name, nullptr);
+        return name;
+    }
+
     TOpenDialog dialog;
     TempFolder folder;
 };
@@ -105,9 +119,7 @@ TEST_F(OpenDialogTest, AnyFileListsAndChoosesANameWithoutADot) {
     folder.Write("a.Vlf", "x");
     folder.Write("notes.txt", "x");
     const QString run42 = QString::fromStdString(folder.Write("run42", "x"));
-    dialog.Filter = QStringLiteral("Velmo log file (*.Vlf) |*.Vlf|Any file (*.*)|*.*");
-    dialog.DefaultExt = QStringLiteral("Tab");
-    dialog.InitialDir = QString::fromStdString(folder.Path(""));
+    UseTheProgramsSettings();
     TOpenDialog::SetAnswer([&](QFileDialog& shown) {
         shown.show();
         auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -152,9 +164,7 @@ TEST_F(OpenDialogTest, ATypedNameWithoutADotIsTakenAsItIsWhenOnlyThatFileExists)
     folder.Write("data.Tab", "x");
     folder.Write("both", "x");
     folder.Write("both.Tab", "x");
-    dialog.Filter = QStringLiteral("Velmo log file (*.Vlf) |*.Vlf|Any file (*.*)|*.*");
-    dialog.DefaultExt = QStringLiteral("Tab");
-    dialog.InitialDir = QString::fromStdString(folder.Path(""));
+    UseTheProgramsSettings();
     const struct {
         const char* Typed;
         const char* Chosen;
@@ -165,8 +175,7 @@ TEST_F(OpenDialogTest, ATypedNameWithoutADotIsTakenAsItIsWhenOnlyThatFileExists)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
         TOpenDialog::SetAnswer([&](QFileDialog& shown) {
-            auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            EXPECT_NE(name, nullptr);
+            auto* name = NameField(shown);
             if (name == nullptr) {
                 return false;
             }
@@ -199,9 +208,7 @@ TEST_F(OpenDialogTest, ATypedNameOfAFolderEntersIt) {
     }
     folder.Write("both.Tab", "x");
     folder.Write("a.Vlf", "x");
-    dialog.Filter = QStringLiteral("Velmo log file (*.Vlf) |*.Vlf|Any file (*.*)|*.*");
-    dialog.DefaultExt = QStringLiteral("Tab");
-    dialog.InitialDir = QString::fromStdString(folder.Path(""));
+    UseTheProgramsSettings();
     const QString start = QDir(dialog.InitialDir).absolutePath();
     const struct {
         const char* Typed;
@@ -222,8 +229,7 @@ TEST_F(OpenDialogTest, ATypedNameOfAFolderEntersIt) {
         bool completions = false;
         QString box;
         TOpenDialog::SetAnswer([&](QFileDialog& shown) {
-            auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            EXPECT_NE(name, nullptr);
+            auto* name = NameField(shown);
             if (name == nullptr) {
                 return false;
             }
