@@ -2,8 +2,8 @@
 
 #include "platform/chart/Chart.h"
 #include "platform/chart/editor/StatusLine.h"
-#include "platform/runtime/BoundedText.h"
 #include "platform/ui/ErrorBoxes.h"
+#include "platform/ui/FileNameText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -58,9 +58,8 @@ QString AskSaveName(QWidget* parent, const TExportFormatInfo& format, const QStr
 }
 
 QString ReplaceQuestion(const QString& path) {
-    const std::string name = QFileInfo(path).fileName().toStdString();
     return QStringLiteral("%1 already exists.\nDo you want to replace it?")
-        .arg(QString::fromStdString(BoundedText(name, ShownLineLength)));
+        .arg(TextFromFileName(FileNameFromText(QFileInfo(path).fileName())));
 }
 
 TExportPage::TExportPage(TChart& chart, QWidget* parent)
