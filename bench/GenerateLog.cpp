@@ -10,6 +10,7 @@
 #include "bench/ValidLogShapes.h"
 
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <string_view>
@@ -22,17 +23,23 @@ bool ParseCount(std::string_view text, long long& value) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size() && value >= 0;
 }
 
-int Crafted(int argc, char** argv) {
-    long long bytes = 0;
-    const std::string_view shape = argc == 5 ? argv[2] : "";
-    if ((shape != "tab-names" && shape != "blank-then-wide") || !ParseCount(argv[4], bytes)) {
-        std::fprintf(stderr, "usage: %s --crafted tab-names|blank-then-wide OUTPUT BYTES\n", argv[0]);
-        return 2;
+template <class Shape> using ShapeNames = std::pair<std::string_view, Shape>;
+
+// The shape of that name in shapes, or null.
+template <class Shape, std::size_t Count>
+const Shape* FindShape(const ShapeNames<Shape> (&shapes)[Count], std::string_view name) {
+    for (const auto& [candidate, shape] : shapes) {
+        if (candidate == name) {
+            return &shape;
+        }
     }
+    return nullptr;
+}
+
+// 0 when generate writes its file, else 1 with the error on stderr.
+template <class Generate> int Run(Generate generate) {
     try {
-        svo::GenerateCraftedLog(
-            argv[3], shape == "tab-names" ? svo::CraftedShape::TabNames : svo::CraftedShape::BlankThenWide,
-            bytes);
+        generate();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
@@ -40,8 +47,22 @@ int Crafted(int argc, char** argv) {
     return 0;
 }
 
+int Crafted(int argc, char** argv) {
+    long long bytes = 0;
+    const std::string_view shape = argc == 5 ? argv[2] : "";
+    if ((shape != "tab-names" && shape != "blank-then-wide") || !ParseCount(argv[4], bytes)) {
+        std::fprintf(stderr, "usage: %s --crafted tab-names|blank-then-wide OUTPUT BYTES\n", argv[0]);
+        return 2;
+    }
+    return Run([&] {
+        svo::GenerateCraftedLog(
+            argv[3], shape == "tab-names" ? svo::CraftedShape::TabNames : svo::CraftedShape::BlankThenWide,
+            bytes);
+    });
+}
+
 int Valid(int argc, char** argv) {
-    static constexpr std::pair<std::string_view, svo::ValidShape> Shapes[] = {
+    static constexpr ShapeNames<svo::ValidShape> Shapes[] = {
         {"dates", svo::ValidShape::Dates},
         {"dates-dm", svo::ValidShape::DatesDryMatter},
         {"dates-x", svo::ValidShape::DatesOneValue},
@@ -49,12 +70,7 @@ int Valid(int argc, char** argv) {
         {"wide", svo::ValidShape::Wide},
         {"blank-data", svo::ValidShape::BlankData},
     };
-    const svo::ValidShape* shape = nullptr;
-    for (const auto& [name, value] : Shapes) {
-        if (argc >= 3 && argv[2] == name) {
-            shape = &value;
-        }
-    }
+    const svo::ValidShape* shape = FindShape(Shapes, argc >= 3 ? argv[2] : "");
     long long rows = 0;
     long long columns = 20;
     if (shape == nullptr || (argc != 5 && argc != 6) || !ParseCount(argv[4], rows) ||
@@ -64,39 +80,21 @@ int Valid(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    try {
-        svo::GenerateValidLog(argv[3], *shape, rows, static_cast<int>(columns));
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return Run([&] { svo::GenerateValidLog(argv[3], *shape, rows, static_cast<int>(columns)); });
 }
 
-struct HugeTextName {
-    std::string_view Name;
-    svo::HugeTextShape Shape;
-};
-
-constexpr HugeTextName HugeTextNames[] = {
-    {"long-description", svo::HugeTextShape::LongDescription},
-    {"huge-cell", svo::HugeTextShape::HugeCell},
-    {"nul-bytes", svo::HugeTextShape::NulBytes},
-    {"nul-after-rows", svo::HugeTextShape::NulAfterRows},
-    {"many-lines-crlf", svo::HugeTextShape::ManyLinesCrLf},
-    {"many-lines-cr", svo::HugeTextShape::ManyLinesCr},
-    {"no-separator-table", svo::HugeTextShape::NoSeparatorTable},
-};
-
 int HugeText(int argc, char** argv) {
+    static constexpr ShapeNames<svo::HugeTextShape> Shapes[] = {
+        {"long-description", svo::HugeTextShape::LongDescription},
+        {"huge-cell", svo::HugeTextShape::HugeCell},
+        {"nul-bytes", svo::HugeTextShape::NulBytes},
+        {"nul-after-rows", svo::HugeTextShape::NulAfterRows},
+        {"many-lines-crlf", svo::HugeTextShape::ManyLinesCrLf},
+        {"many-lines-cr", svo::HugeTextShape::ManyLinesCr},
+        {"no-separator-table", svo::HugeTextShape::NoSeparatorTable},
+    };
     long long bytes = 0;
-    const std::string_view name = argc == 5 ? argv[2] : "";
-    const HugeTextName* shape = nullptr;
-    for (const HugeTextName& candidate : HugeTextNames) {
-        if (candidate.Name == name) {
-            shape = &candidate;
-        }
-    }
+    const svo::HugeTextShape* shape = FindShape(Shapes, argc == 5 ? argv[2] : "");
     if (shape == nullptr || !ParseCount(argv[4], bytes)) {
         std::fprintf(stderr,
                      "usage: %s --huge-text long-description|huge-cell|nul-bytes|nul-after-rows|"
@@ -104,13 +102,7 @@ int HugeText(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    try {
-        svo::GenerateHugeTextLog(argv[3], shape->Shape, bytes);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return Run([&] { svo::GenerateHugeTextLog(argv[3], *shape, bytes); });
 }
 
 } // namespace
@@ -133,15 +125,11 @@ int main(int argc, char** argv) {
                      svo::FractionColumnCount);
         return 2;
     }
-    try {
+    return Run([&] {
         const svo::GeneratedLogLayout layout =
             svo::GenerateLog(argv[1], rows, static_cast<int>(valueColumns));
         // The pandas comparison reads this line to skip the right lines.
         std::printf("description_lines=%d value_columns=%d rows=%lld\n", layout.DescriptionLines,
                     layout.ValueColumns, rows);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return 0;
+    });
 }

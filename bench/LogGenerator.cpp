@@ -1,5 +1,6 @@
 #include "bench/LogGenerator.h"
 #include "bench/LogWriter.h"
+#include "reader/TimeAxis.h"
 
 #include <algorithm>
 #include <array>
@@ -71,15 +72,6 @@ std::vector<ValueColumn> MakeColumns(int valueColumns) {
         columns.push_back({name, extra.Unit, extra.Kind});
     }
     return columns;
-}
-
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int MonthLength(int year, int month) {
-    static constexpr int Lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : Lengths[month - 1];
 }
 
 void PutValue(Writer& out, const ColumnKind& kind, Random& random) {
@@ -170,7 +162,7 @@ GeneratedLogLayout GenerateLog(const std::string& path, long long rows, int valu
 
         if (++hour == 24) {
             hour = 0;
-            if (++day > MonthLength(year, month)) {
+            if (++day > DaysInMonth(year, month)) {
                 day = 1;
                 if (++month > 12) {
                     month = 1;
@@ -234,19 +226,24 @@ void PutValueHead(Writer& out) {
     out.PutLine("-\t-\t-\tmm");
 }
 
+// Puts bytes bytes of block, the block from its start each time, a block at a time.
+void PutBlocks(Writer& out, std::string_view block, long long bytes) {
+    while (bytes > 0) {
+        const auto part =
+            static_cast<std::size_t>(std::min<long long>(bytes, static_cast<long long>(block.size())));
+        out.Put(block.substr(0, part));
+        out.Flush();
+        bytes -= static_cast<long long>(part);
+    }
+}
+
 // Puts count bytes of pattern repeated, a block at a time.
 void PutRepeated(Writer& out, std::string_view pattern, long long count) {
     std::string block(std::size_t{1} << 20, ' ');
     for (std::size_t i = 0; i < block.size(); ++i) {
         block[i] = pattern[i % pattern.size()];
     }
-    while (count > 0) {
-        const auto part =
-            static_cast<std::size_t>(std::min<long long>(count, static_cast<long long>(block.size())));
-        out.Put(std::string_view(block.data(), part));
-        out.Flush();
-        count -= static_cast<long long>(part);
-    }
+    PutBlocks(out, block, count);
 }
 
 // Puts count copies of text, a block of whole copies at a time.
@@ -257,12 +254,7 @@ void PutCopies(Writer& out, std::string_view text, long long count) {
     for (long long i = 0; i < perBlock; ++i) {
         block.append(text);
     }
-    while (count > 0) {
-        const long long copies = std::min(count, perBlock);
-        out.Put(std::string_view(block.data(), static_cast<std::size_t>(copies) * text.size()));
-        out.Flush();
-        count -= copies;
-    }
+    PutBlocks(out, block, count * static_cast<long long>(text.size()));
 }
 
 } // namespace

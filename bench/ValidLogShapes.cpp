@@ -1,9 +1,8 @@
 #include "bench/ValidLogShapes.h"
 #include "bench/LogWriter.h"
+#include "reader/TimeAxis.h"
 
-#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,10 +28,7 @@ public:
             year_ = year_ == 9999 ? 1000 : year_ + 1;
             return;
         }
-        static constexpr int Lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        const bool leap = (year_ % 4 == 0 && year_ % 100 != 0) || year_ % 400 == 0;
-        const int length = month_ == 2 && leap ? 29 : Lengths[month_ - 1];
-        if (++day_ > length) {
+        if (++day_ > DaysInMonth(year_, month_)) {
             day_ = 1;
             if (++month_ > 12) {
                 month_ = 1;
@@ -50,11 +46,7 @@ private:
 
 // A value with two decimals below 10000, as the dry matter of a crop model.
 void PutValue(Writer& out, Random& random) {
-    const std::uint64_t hundredths = random.Below(1000000);
-    out.PutInteger(hundredths / 100);
-    out.Put('.');
-    out.Put(static_cast<char>('0' + hundredths / 10 % 10));
-    out.Put(static_cast<char>('0' + hundredths % 10));
+    out.PutScaled(random.Below(1000000), 2);
 }
 
 void PutHead(Writer& out, std::string_view names, std::string_view units) {

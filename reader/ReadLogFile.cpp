@@ -90,8 +90,6 @@ std::size_t NameEntryBytes(std::size_t length) {
     return sizeof(std::string) + (length > InlineLength ? (length + 1 + HeapOverhead + 15) / 16 * 16 : 0);
 }
 
-// What the names of a names line take once read: the lists, the table's row of names, and for a
-// profile file each display name and depth. Found before any of it is built.
 // Calls visit with each field of line until it returns false.
 template <class Visit> void ForEachField(std::string_view line, Visit visit) {
     std::size_t start = 0;
@@ -106,6 +104,8 @@ template <class Visit> void ForEachField(std::string_view line, Visit visit) {
     }
 }
 
+// What the names of a names line take once read: the lists, the table's row of names, and for a
+// profile file each display name and depth. Found before any of it is built.
 // Counting stops past limit.
 std::size_t NamesBytes(std::string_view line, std::size_t limit) {
     bool hasVariable = false;

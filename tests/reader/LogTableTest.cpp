@@ -1,6 +1,7 @@
 #include "reader/LogTable.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/TextFile.h"
+#include "tests/support/RepeatedText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 namespace svo {
 namespace {
+
+using test::Repeated;
 
 std::vector<std::string> RowCells(const LogTable& table, int row, int columns) {
     std::vector<std::string> cells;
@@ -358,13 +361,6 @@ TEST(LogTableTest, RefusesToGrowPastItsBudget) {
 // that writing them takes: no store grows while the rows are written, so none holds an old copy
 // beside a new one. Lines holding an LF are the only ones copied, into the arena.
 TEST(LogTableTest, MeasuresTheRowsOfATextExactly) {
-    const auto repeat = [](std::string_view text, int count) {
-        std::string result;
-        for (int i = 0; i < count; ++i) {
-            result += text;
-        }
-        return result;
-    };
     std::string mixed;
     for (int i = 0; i < 3000; ++i) {
         mixed += std::string(static_cast<std::size_t>(i % 37), 'a') + (i % 3 == 0 ? "\t" : "") +
@@ -376,19 +372,20 @@ TEST(LogTableTest, MeasuresTheRowsOfATextExactly) {
         std::size_t Copied; // bytes of the lines kept without their LFs
     } cases[] = {
         {"empty text", "", 0},
-        {"CR LF lines", repeat("2001\t1\t1\t0.5\r\n", 100), 0},
-        {"CR lines", repeat("2001\t1\t1\r", 100), 0},
+        {"CR LF lines", Repeated("2001\t1\t1\t0.5\r\n", 100), 0},
+        {"CR lines", Repeated("2001\t1\t1\r", 100), 0},
         {"last line without its end", "a\tb\r\nc\td", 0},
         {"blank lines", std::string(1000, '\r') + "\r\n\r\n", 0},
         {"LF after a line end begins a line", "a\r\n\nb\r\n\n", 1},
         {"LF as the first character", "\na\tb\r\n", 3},
-        {"LF inside lines", repeat("ab\ncd\tef\r\n", 40), 40 * 7},
-        {"lines across chunk borders", repeat("123456789012345\r", 7) + repeat("1234567890123456\r\n", 9), 0},
+        {"LF inside lines", Repeated("ab\ncd\tef\r\n", 40), 40 * 7},
+        {"lines across chunk borders", Repeated("123456789012345\r", 7) + Repeated("1234567890123456\r\n", 9),
+         0},
         {"field of 254 characters", std::string(254, 'x') + "\t" + std::string(254, 'y') + "\r\n", 0},
         {"field of 255 characters", "a\t" + std::string(255, 'x') + "\r\n", 0},
-        {"long fields", repeat(std::string(1000, 'x') + "\t1\r\n", 20), 0},
-        {"1024 fields", repeat(std::string(1023, '\t') + "\r\n", 3), 0},
-        {"1025 fields", repeat(std::string(1024, '\t') + "\r\n", 3), 0},
+        {"long fields", Repeated(std::string(1000, 'x') + "\t1\r\n", 20), 0},
+        {"1024 fields", Repeated(std::string(1023, '\t') + "\r\n", 3), 0},
+        {"1025 fields", Repeated(std::string(1024, '\t') + "\r\n", 3), 0},
         {"narrow and wide lines mixed", mixed, 0},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include "platform/runtime/AvailableMemory.h"
 #include "platform/runtime/Exceptions.h"
 #include "tests/TempFolder.h"
+#include "tests/support/RepeatedText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ namespace {
 
 using test::Line;
 using test::Reading;
+using test::Repeated;
 using Names = std::vector<std::string>;
 
 // Names, units and one data line after a separator line: what follows a description block.
@@ -584,14 +586,8 @@ TEST(ReadLogFileTest, ReadsManyBlankLinesAfterAWideNamesLine) {
 TEST(ReadLogFileTest, TakesWhatTheMachineHasAndRefusesOnlyWhatItCannotHold) {
     const std::string head =
         "run\r\n-\r\n" + Line({"year", "month", "mday", "x"}) + Line({"-", "-", "-", "-"});
-    std::string tabRows;
-    for (int i = 0; i < 8000; ++i) {
-        tabRows += std::string(2000, '\t') + "\r";
-    }
-    std::string narrowRows;
-    for (int i = 0; i < 400000; ++i) {
-        narrowRows += Line({"1001", "1", "1", "5"});
-    }
+    const std::string tabRows = Repeated(std::string(2000, '\t') + "\r", 8000);
+    const std::string narrowRows = Repeated(Line({"1001", "1", "1", "5"}), 400000);
     constexpr std::size_t MB = std::size_t{1} << 20;
     constexpr std::size_t Plenty = std::size_t{1} << 30;
     const struct {
